@@ -1,0 +1,59 @@
+// The one interface through which the program's logic reaches the operating system.
+// QtPlatform implements it for real; the tests use a fake that records and scripts calls.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace rv {
+
+enum class MessageButtons { Ok, YesNo, OkCancel };
+enum class MessageIcon { None, Information, Question, Warning, Critical };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+struct FileDialogRequest {
+    QString title;
+    QString initialName;  // folder and/or file name the dialog starts with
+    QString filter;       // Qt filter syntax: "Name (*.ext);;All Files (*)"
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Lets the window system deliver pending events; handlers may be re-entered here.
+    virtual void yield() = 0;
+    virtual void beep() = 0;
+
+    virtual MessageAnswer messageBox(const QString& text, const QString& title, MessageButtons buttons,
+                                     MessageIcon icon) = 0;
+    // Cancel is an empty result.
+    virtual QString openFileName(const FileDialogRequest& request) = 0;
+    virtual QString saveFileName(const FileDialogRequest& request) = 0;
+
+    virtual void setClipboardImage(const QImage& image) = 0;
+    virtual void setHourglass(bool busy) = 0;
+
+    // Keeps the pointer inside a rectangle in global pixels; an empty rectangle frees it.
+    virtual void pinPointer(const QRect& globalRect) = 0;
+    virtual void freePointer() = 0;
+
+    virtual QSize screenSize() const = 0;  // pixels
+    virtual int twipsPerPixel() const = 0;  // 1440 / logical DPI, 15 at 96 DPI
+
+    // True when another instance of the program already runs in this user session.
+    virtual bool anotherInstanceRunning() = 0;
+    virtual QString programFolder() const = 0;  // without a trailing separator, as the system gives it
+    virtual QString commandLine() const = 0;    // the arguments after the program name, joined by blanks
+
+    // The value `name` of the registry key `key` of the user's store, or an empty text.
+    virtual QString readUserRegistryValue(const QString& key, const QString& name) const = 0;
+
+    // Ends the process at once, without closing the other windows through their own steps.
+    virtual void endProcess() = 0;
+};
+
+}  // namespace rv

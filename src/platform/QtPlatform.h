@@ -1,0 +1,41 @@
+// The Platform of a running program: Qt widgets, the X11/Wayland session, the file system.
+#pragma once
+
+#include <QLockFile>
+#include <memory>
+
+#include "platform/Platform.h"
+
+class QWidget;
+
+namespace rv {
+
+class QtPlatform final : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    void yield() override;
+    void beep() override;
+    MessageAnswer messageBox(const QString& text, const QString& title, MessageButtons buttons,
+                             MessageIcon icon) override;
+    QString openFileName(const FileDialogRequest& request) override;
+    QString saveFileName(const FileDialogRequest& request) override;
+    void setClipboardImage(const QImage& image) override;
+    void setHourglass(bool busy) override;
+    void pinPointer(const QRect& globalRect) override;
+    void freePointer() override;
+    QSize screenSize() const override;
+    int twipsPerPixel() const override;
+    bool anotherInstanceRunning() override;
+    QString programFolder() const override;
+    QString commandLine() const override;
+    QString readUserRegistryValue(const QString& key, const QString& name) const override;
+    void endProcess() override;
+
+private:
+    std::unique_ptr<QLockFile> instanceLock_;
+    bool hourglass_ = false;
+};
+
+}  // namespace rv

@@ -1,0 +1,56 @@
+// The movie control: plays one movie inside a window. The main window's `Flash`, the
+// full-screen window's `Flash2` and the options dialog's colour swatch `swfColor` are instances.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+namespace rv {
+
+class MovieControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit MovieControl(QWidget* parent = nullptr);
+    ~MovieControl() override;
+
+    // A path loads that movie and shows its first frame; an empty text unloads it.
+    // A file that cannot be read shows only the background.
+    void setMovie(const QString& path);
+    QString movie() const { return moviePath_; }  // the path last set, empty when none
+
+    void play();  // runs on from the current frame at the movie's frame rate
+    void stop();  // halts; the current frame stays shown
+    bool isRunning() const { return running_; }
+
+    // 0-based. Setting clamps to 0 ... totalFrames(); the value totalFrames() shows the last frame.
+    // Setting it with no movie does nothing.
+    std::int32_t frameNum() const { return frame_; }
+    void setFrameNum(std::int32_t frame);
+    std::int32_t totalFrames() const { return totalFrames_; }
+
+    void setLoop(bool loop) { loop_ = loop; }
+    bool loop() const { return loop_; }
+
+    // 0 show all (letterboxed), 1 no border (cropped to fill), 2 exact fit; centred.
+    std::int32_t scaleMode() const { return scaleMode_; }
+    void setScaleMode(std::int32_t mode);
+
+    // Negative: the movie's own background colour; 0 ... 0xFFFFFF replaces it (0xRRGGBB).
+    std::int32_t backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(std::int32_t color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString moviePath_;
+    bool running_ = false;
+    bool loop_ = true;
+    std::int32_t frame_ = 0;
+    std::int32_t totalFrames_ = 0;
+    std::int32_t scaleMode_ = 0;
+    std::int32_t backgroundColor_ = -1;
+};
+
+}  // namespace rv

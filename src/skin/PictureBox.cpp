@@ -1,0 +1,65 @@
+#include "skin/PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace rv {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    ensureSurface(size());
+}
+
+QImage& PictureBox::surface() {
+    ensureSurface(size());
+    return surface_;
+}
+
+void PictureBox::ensureSurface(QSize size) {
+    const QSize needed = surface_.size().expandedTo(size).expandedTo(QSize(1, 1));
+    if (needed == surface_.size()) return;
+    QImage grown(needed, QImage::Format_RGB32);
+    grown.fill(Qt::black);
+    if (!surface_.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, surface_);
+    }
+    surface_ = std::move(grown);
+}
+
+void PictureBox::drawPicture(const QImage& picture, QPoint at) {
+    if (picture.isNull()) return;
+    ensureSurface(size());
+    QPainter(&surface_).drawImage(at, picture);
+    update(QRect(at, picture.size()));
+}
+
+void PictureBox::drawPicture(const QImage& picture, const QRect& target, const QRect& source) {
+    if (picture.isNull() || target.isEmpty()) return;
+    ensureSurface(size().expandedTo(QSize(target.right() + 1, target.bottom() + 1)));
+    QPainter painter(&surface_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(target, picture, source);
+    update(target);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.fillRect(area, Qt::black);
+    painter.drawImage(area, surface_, area);
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) { ensureSurface(size()); }
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event->position().toPoint(), event->buttons()); }
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed(event->position().toPoint(), event->button());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    emit mouseReleased(event->position().toPoint(), event->button());
+}
+
+}  // namespace rv

@@ -1,0 +1,92 @@
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+#include "TempFolder.h"
+#include "app/Main.h"
+#include "app/Module1.h"
+#include "app/frmMain.h"
+#include "playback/MovieControl.h"
+
+using namespace rv;
+
+namespace {
+
+class MainTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    test::FakePlatform platform;
+    Module1 m;
+    void SetUp() override { platform.folder = folder.path().chopped(1); }
+};
+
+TEST_F(MainTest, SecondInstanceEndsBeforeReadingOrWritingAnything) {
+    platform.otherInstance = true;
+    platform.arguments = "/movies/intro.swf";
+    EXPECT_FALSE(Main(m, platform));
+    EXPECT_TRUE(m.CommandLineMovie.isEmpty());
+    EXPECT_TRUE(m.AppFolder.isEmpty());
+    EXPECT_FALSE(folder.exists("RV36.ini"));
+}
+
+TEST_F(MainTest, FirstInstanceTakesMovieFolderAndSettings) {
+    platform.arguments = "/movies/intro.swf";
+    ASSERT_TRUE(Main(m, platform));
+    EXPECT_EQ(m.CommandLineMovie, "/movies/intro.swf");
+    EXPECT_EQ(m.AppFolder, folder.path());
+    EXPECT_EQ(m.Settings.SkinName, "Default");
+    EXPECT_TRUE(folder.exists("RV36.ini"));
+}
+
+TEST_F(MainTest, LoadStepAppliesSettingsAndPlaysCommandLineMovie) {
+    platform.arguments = "/movies/intro.swf";
+    folder.write("RV36.ini", "Default,0,/old/,2,-1,9000,6000,1\r\n");
+    ASSERT_TRUE(Main(m, platform));
+    m.HoverButton = 3;
+    frmMain window(m, platform);
+    window.load();
+    EXPECT_EQ(m.HoverButton, NoButton);
+    EXPECT_EQ(window.Flash->backgroundColor(), -5);
+    EXPECT_EQ(window.Flash->scaleMode(), 2);
+    EXPECT_EQ(window.Flash->movie(), "/movies/intro.swf");
+    EXPECT_EQ(m.Settings.LastFolder, "/movies/");
+    EXPECT_GE(platform.yields, 1);
+}
+
+TEST_F(MainTest, CommandLineMovieWithoutFolderKeepsLastFolder) {
+    platform.arguments = "intro.swf";
+    folder.write("RV36.ini", "Default,0,/old/,0,0,8500,7000,1\r\n");
+    ASSERT_TRUE(Main(m, platform));
+    frmMain window(m, platform);
+    window.load();
+    EXPECT_EQ(window.Flash->movie(), "intro.swf");
+    EXPECT_EQ(m.Settings.LastFolder, "/old/");
+}
+
+TEST_F(MainTest, ClosingStopsFreesSavesAndEnds) {
+    ASSERT_TRUE(Main(m, platform));
+    frmMain window(m, platform);
+    window.load();
+    window.show();
+    window.Flash->setMovie("/movies/intro.swf");
+    window.Flash->play();
+    m.Settings.BackgroundLevel = -1;
+    m.Settings.LastFolder = "/changed/";
+    window.close();
+    EXPECT_FALSE(window.Flash->isRunning());
+    EXPECT_EQ(platform.pointerFrees, 1);
+    EXPECT_EQ(platform.processEnds, 1);
+    EXPECT_EQ(folder.read("RV36.ini"), QByteArray("Default,0,/changed/,0,-1,8500,7000,1\r\n"));
+}
+
+TEST_F(MainTest, ClosingEndsEvenWhenSettingsCannotBeWritten) {
+    ASSERT_TRUE(Main(m, platform));
+    frmMain window(m, platform);
+    window.load();
+    m.AppFolder = folder.path() + "gone/";
+    window.close();
+    EXPECT_EQ(platform.processEnds, 1);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// A Platform for tests: records what the logic asks of the system, answers dialogs and message
+// boxes from a script, and can run a scripted event at a chosen yield.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace rv::test {
+
+struct RecordedMessage {
+    QString text;
+    QString title;
+    MessageButtons buttons;
+    MessageIcon icon;
+};
+
+class FakePlatform : public Platform {
+public:
+    void yield() override;
+    void beep() override { ++beeps; }
+    MessageAnswer messageBox(const QString& text, const QString& title, MessageButtons buttons,
+                             MessageIcon icon) override;
+    QString openFileName(const FileDialogRequest& request) override;
+    QString saveFileName(const FileDialogRequest& request) override;
+    void setClipboardImage(const QImage& image) override { clipboard = image; }
+    void setHourglass(bool busy) override { hourglassChanges.push_back(busy); }
+    void pinPointer(const QRect& rect) override { pinned = rect; }
+    void freePointer() override {
+        pinned = QRect();
+        ++pointerFrees;
+    }
+    QSize screenSize() const override { return screen; }
+    int twipsPerPixel() const override { return tpp; }
+    bool anotherInstanceRunning() override { return otherInstance; }
+    QString programFolder() const override { return folder; }
+    QString commandLine() const override { return arguments; }
+    QString readUserRegistryValue(const QString& key, const QString& name) const override;
+    void endProcess() override { ++processEnds; }
+
+    // Runs `event` during the yield numbered `yieldNumber` (1 = the next yield from now).
+    void atYield(int yieldNumber, std::function<void()> event);
+
+    // Scripted answers, taken in order; when a script runs out: Cancel / an empty path.
+    std::deque<MessageAnswer> messageAnswers;
+    std::deque<QString> openAnswers;
+    std::deque<QString> saveAnswers;
+    std::map<std::pair<QString, QString>, QString> registry;  // (key, name) -> value
+
+    // What was asked.
+    std::vector<RecordedMessage> messages;
+    std::vector<FileDialogRequest> openRequests;
+    std::vector<FileDialogRequest> saveRequests;
+    std::vector<bool> hourglassChanges;
+    QImage clipboard;
+    QRect pinned;
+    int beeps = 0;
+    int yields = 0;
+    int pointerFrees = 0;
+    int processEnds = 0;
+
+    // Machine facts.
+    QSize screen{1024, 768};
+    int tpp = 15;
+    bool otherInstance = false;
+    QString folder = QStringLiteral("/opt/reel-vortex");
+    QString arguments;
+
+private:
+    std::map<int, std::vector<std::function<void()>>> yieldEvents_;
+};
+
+}  // namespace rv::test
