@@ -44,6 +44,10 @@ void frmMain::load() {
     }
 }
 
+// The bar drawing and layout arrive with the skin work.
+void frmMain::DrawButtonStrip() {}
+void frmMain::frmResize() {}
+
 void frmMain::setOuterSizeTwips(int widthTwips, int heightTwips) {
     const int tpp = platform_.twipsPerPixel();
     resize(twipsToPixels(widthTwips, tpp), twipsToPixels(heightTwips, tpp));

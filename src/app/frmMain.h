@@ -19,6 +19,11 @@ public:
     // The load step: runs once, before the window is first shown.
     void load();
 
+    // Draws the eight bar buttons and computes ButtonWidths and ButtonStripWidth; ends with a layout.
+    void DrawButtonStrip();
+    // Lays the bars and the movie area out for the window's current size.
+    void frmResize();
+
     MovieControl* Flash = nullptr;
     PictureBox* picBar1 = nullptr;
     PictureBox* picBar2 = nullptr;
