@@ -34,6 +34,15 @@ void PictureBox::drawPicture(const QImage& picture, QPoint at) {
     update(QRect(at, picture.size()));
 }
 
+void PictureBox::drawPicture(const QImage& picture, QPoint at, const QRect& source) {
+    const QRect part = source.intersected(picture.rect());
+    if (picture.isNull() || part.isEmpty()) return;
+    ensureSurface(size());
+    const QPoint topLeft = at + (part.topLeft() - source.topLeft());
+    QPainter(&surface_).drawImage(topLeft, picture, part);
+    update(QRect(topLeft, part.size()));
+}
+
 void PictureBox::drawPicture(const QImage& picture, const QRect& target, const QRect& source) {
     if (picture.isNull() || target.isEmpty()) return;
     ensureSurface(size().expandedTo(QSize(target.right() + 1, target.bottom() + 1)));
