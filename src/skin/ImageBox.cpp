@@ -9,7 +9,7 @@ namespace rv {
 namespace {
 
 // No skin picture needs more: a wider or taller file is refused before it is decoded.
-constexpr int MaxPictureSide = 8192;
+constexpr int MaxPictureSide = 4096;
 
 }  // namespace
 

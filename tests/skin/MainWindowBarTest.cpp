@@ -211,6 +211,20 @@ TEST_F(MainWindowBarTest, AnotherSkinRedrawsWithItsOwnSizes) {
     EXPECT_EQ(window->picBar1->height(), 6) << "the layout gives the bar the tile's height again";
 }
 
+TEST_F(MainWindowBarTest, StripWiderThanTheBarAtLoadShowsWholeOnceLaidOut) {
+    QImage sprite(120, 6, QImage::Format_RGB32);  // 60-pixel buttons: a strip of 480, wider than the bar at load
+    sprite.fill(Qt::cyan);
+    folder.write("skins/big.png", png(sprite));
+    folder.write("skins/Big", "tile.png\r\nbig.png\r\nbig.png\r\nbig.png\r\nbig.png\r\nbig.png\r\nbig.png\r\n"
+                              "big.png\r\nbig.png\r\nside.png\r\npiece.png\r\n");
+    m.Settings.SkinName = "Big";
+    m.Settings.WindowWidth = 9000;
+    open();
+    ASSERT_GT(window->picBar1->width(), 480);
+    EXPECT_EQ(bar1(479), QColor(Qt::cyan));
+    EXPECT_EQ(bar1(480), BarTile);
+}
+
 TEST_F(MainWindowBarTest, BrokenSkinsStillOpenTheWindow) {
     folder.write("skins/text.png", "this is not a picture");
     const struct {
