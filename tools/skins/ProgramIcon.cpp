@@ -68,30 +68,28 @@ QImage programIcon(int size) {
     p.setBrush(back);
     p.drawRoundedRect(tile, 54, 54);
 
-    // Three arcs turning around the centre, thinner and nearer towards the middle.
+    // Three arcs wound ever tighter around the centre: the vortex.
     QLinearGradient accent(40, 40, 216, 216);
     accent.setColorAt(0, QColor(0x7d, 0xd3, 0xfc));
     accent.setColorAt(1, QColor(0x02, 0x84, 0xc7));
-    const bool small = size < 32;
-    const int arcs = small ? 1 : 3;
-    for (int i = 0; i < arcs; ++i) {
-        const double r = small ? 84 : 88 - 6 * i;
-        const double width = small ? 26 : 16 - 2 * i;
-        QPen pen(QBrush(accent), width, Qt::SolidLine, Qt::RoundCap);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        const QRectF box(128 - r, 128 - r, 2 * r, 2 * r);
-        if (small)
-            p.drawEllipse(box);
-        else
-            p.drawArc(box, (90 + 120 * i) * 16, 95 * 16);
+    const bool small = size < 48;
+    p.setBrush(Qt::NoBrush);
+    if (small) {
+        p.setPen(QPen(QBrush(accent), 24));
+        p.drawEllipse(QPointF(128, 128), 82, 82);
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            const double r = 96 - 15 * i;
+            p.setPen(QPen(QBrush(accent), 15 - 2 * i, Qt::SolidLine, Qt::RoundCap));
+            p.drawArc(QRectF(128 - r, 128 - r, 2 * r, 2 * r), (100 + 125 * i) * 16, 150 * 16);
+        }
     }
     // The play triangle, rounded at its corners.
-    QPainterPath play(QPointF(104, 84));
-    play.lineTo(104, 172);
-    play.lineTo(178, 128);
+    QPainterPath play(QPointF(small ? 100 : 110, small ? 80 : 98));
+    play.lineTo(small ? 100 : 110, small ? 176 : 158);
+    play.lineTo(small ? 182 : 162, 128);
     play.closeSubpath();
-    p.setPen(QPen(Qt::white, small ? 14 : 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(Qt::white, small ? 14 : 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::white);
     p.drawPath(play);
     return image;
