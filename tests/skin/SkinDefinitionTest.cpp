@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
+#include <random>
 
 #include "TempFolder.h"
 #include "app/Module1.h"
@@ -31,6 +32,25 @@ TEST(SkinDefinitionLines, EachLineEndEndsALine) {
         {"a lone line end", "\r\n", {""}},
     };
     for (const auto& c : cases) EXPECT_EQ(skinDefinitionLines(c.bytes, 11), c.lines) << c.name;
+}
+
+// Random definitions made of letters, blanks and line ends: the lines never hold a line end, and
+// below the limit there is one line per line end plus one for trailing text.
+TEST(SkinDefinitionLines, AnyBytesSplitIntoWholeLines) {
+    std::mt19937 random(4);
+    const char alphabet[] = {'a', ' ', '\r', '\n', '\0'};
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes;
+        const int length = int(random() % 40);
+        for (int i = 0; i < length; ++i) bytes += alphabet[random() % sizeof alphabet];
+        const auto lines = skinDefinitionLines(bytes, 11);
+        ASSERT_LE(lines.size(), 11u);
+        for (const QByteArray& line : lines) ASSERT_FALSE(line.contains('\r') || line.contains('\n')) << bytes.toHex().toStdString();
+        if (lines.size() == 11u) continue;
+        const qsizetype ends = bytes.count('\r') + bytes.count('\n') - bytes.count("\r\n");
+        const bool trailing = !bytes.isEmpty() && bytes.back() != '\r' && bytes.back() != '\n';
+        ASSERT_EQ(qsizetype(lines.size()), ends + (trailing ? 1 : 0)) << bytes.toHex().toStdString();
+    }
 }
 
 TEST(SkinDefinitionLines, StopsAtTheLimit) {
