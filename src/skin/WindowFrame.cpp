@@ -8,6 +8,11 @@ namespace {
 
 QSize frameExtra(const QWidget& window) { return window.frameGeometry().size() - window.size(); }
 
+// The least outer size a desktop gives a window (about a caption bar). A window of no height is
+// never put on the screen at all, and the skin's minimum height holds only from the second
+// layout on, so a stored size of 0 or less would leave the program running unseen.
+constexpr QSize SmallestOuterSize(120, 32);
+
 }  // namespace
 
 QSize outerSizeTwips(const QWidget& window, int tpp) { return window.frameGeometry().size() * tpp; }
@@ -27,6 +32,7 @@ bool isNormalState(const QWidget& window) {
 }
 
 void OuterSizeRequest::request(QWidget& window, QSize outerTwips, int tpp) {
+    outerTwips = outerTwips.expandedTo(SmallestOuterSize * tpp);
     pending_ = outerTwips;
     settle(window, tpp);
     if (pending_) window.resize(twipsToPixels(outerTwips.width(), tpp), twipsToPixels(outerTwips.height(), tpp));

@@ -18,7 +18,8 @@ bool isNormalState(const QWidget& window);
 
 // An outer size asked for before the window is shown. The window system tells the frame only
 // once the window is on the screen, so the size is first applied as if there were no frame and
-// corrected once when the frame becomes known.
+// corrected once when the frame becomes known. Like a desktop, it gives no window less than
+// about a caption bar.
 class OuterSizeRequest {
 public:
     void request(QWidget& window, QSize outerTwips, int tpp);

@@ -133,6 +133,15 @@ TEST_F(MainWindowBarTest, FirstDisplayLaysTheWindowOut) {
     EXPECT_EQ(m.Settings.WindowHeight, outerSize().height() * 15);
 }
 
+TEST_F(MainWindowBarTest, StoredSizeOfNothingStillShowsAWindow) {
+    m.Settings.WindowWidth = -50;
+    m.Settings.WindowHeight = 0;
+    open();
+    EXPECT_GE(outerSize().height(), 32) << "at least a caption bar";
+    EXPECT_GE(outerSize().width(), 43) << "the first layout gives it the strip's width";
+    EXPECT_GT(window->size().height(), 0);
+}
+
 TEST_F(MainWindowBarTest, HoverLightsOneButtonAtATime) {
     open();
     moveOverBar(7);
