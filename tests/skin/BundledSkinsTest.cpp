@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QImageReader>
+#include <QTest>
+
+#include "FakePlatform.h"
+#include "app/frmMain.h"
+#include "skin/PictureBox.h"
 
 #include "app/Module1.h"
 #include "skin/BarGeometry.h"
@@ -33,6 +38,31 @@ TEST(BundledSkins, EveryPictureLoadsAndThePicturesFit) {
         EXPECT_EQ(sizes[9].width(), sizes[10].width()) << name << ": side tile and bottom piece";
         EXPECT_GT(sizes[10].height(), 2 * barHeight) << name << ": the least window still shows a movie";
     }
+}
+
+TEST(BundledSkins, SwitchingFromDefaultToLightRedrawsTheBars) {
+    test::FakePlatform platform;
+    Module1 m;
+    m.AppFolder = QStringLiteral(RV_SOURCE_DIR "/");
+    m.Settings.SkinName = "Default";
+    ASSERT_TRUE(LoadSkinFile(m));
+    frmMain window(m, platform);
+    window.load();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int darkTile = qGray(window.picBar1->surface().pixel(window.picBar1->width() - 20, 20));
+    EXPECT_EQ(m.ButtonStripWidth, 8 * 40 * 15);
+    EXPECT_EQ(m.MinWindowHeight, 200 * 15);
+
+    m.Settings.SkinName = "Light";
+    ASSERT_TRUE(LoadSkinFile(m));
+    window.DrawButtonStrip();
+    EXPECT_EQ(m.ButtonStripWidth, 8 * 44 * 15);
+    EXPECT_EQ(m.MinWindowHeight, 220 * 15);
+    EXPECT_EQ(window.picBar1->height(), 44);
+    EXPECT_EQ(window.picBar2->width(), 18);
+    const int lightTile = qGray(window.picBar1->surface().pixel(window.picBar1->width() - 20, 20));
+    EXPECT_GT(lightTile, darkTile + 100);
 }
 
 TEST(BundledSkins, IconHoldsTheUsualSizes) {
