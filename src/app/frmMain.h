@@ -34,7 +34,7 @@ public:
     MovieControl* Flash = nullptr;
     PictureBox* picBar1 = nullptr;
     PictureBox* picBar2 = nullptr;
-    ImageBox* imgTemp = nullptr;   // hidden scratch image for skin pictures
+    ImageBox* imgTemp = nullptr;    // hidden scratch image for skin pictures
     PictureBox* picWall = nullptr;  // hidden drawing surface for the screen capture
 
 protected:

@@ -10,8 +10,8 @@ TEST(BarGeometry, NearestTakesHalvesToTheEvenNeighbour) {
     const struct {
         double v;
         std::int64_t nearest, floor;
-    } cases[] = {{0.5, 0, 0}, {1.5, 2, 1}, {2.5, 2, 2}, {5.5, 6, 5}, {6.25, 6, 6}, {16.25, 16, 16},
-                 {-0.5, 0, -1}, {-1.5, -2, -2}, {-2.4, -2, -3}, {7.0, 7, 7}};
+    } cases[] = {{0.5, 0, 0},     {1.5, 2, 1},   {2.5, 2, 2},    {5.5, 6, 5},    {6.25, 6, 6},
+                 {16.25, 16, 16}, {-0.5, 0, -1}, {-1.5, -2, -2}, {-2.4, -2, -3}, {7.0, 7, 7}};
     for (const auto& c : cases) {
         EXPECT_EQ(Nearest(c.v), c.nearest) << c.v;
         EXPECT_EQ(Floor(c.v), c.floor) << c.v;
@@ -19,9 +19,7 @@ TEST(BarGeometry, NearestTakesHalvesToTheEvenNeighbour) {
 }
 
 TEST(BarGeometry, ButtonIsHalfTheSpriteRoundedDown) {
-    const struct {
-        std::int32_t sprite, button;
-    } cases[] = {{150, 75}, {1350, 675}, {165, 82}, {1, 0}, {0, 0}};
+    const struct { std::int32_t sprite, button; } cases[] = {{150, 75}, {1350, 675}, {165, 82}, {1, 0}, {0, 0}};
     for (const auto& c : cases) EXPECT_EQ(buttonWidthOfSprite(c.sprite), c.button) << c.sprite;
 }
 
@@ -73,8 +71,8 @@ TEST(BarGeometry, ButtonUnderPosition) {
     const struct {
         double x;
         int button;
-    } cases[] = {{-300, 0}, {0, 0}, {75, 0}, {75.01, 1}, {76, 1}, {150, 1}, {151, 2},
-                 {525, 6},  {526, 7}, {600, 7}, {600.5, 8}, {5000, 8}};
+    } cases[] = {{-300, 0}, {0, 0},   {75, 0},  {75.01, 1}, {76, 1},    {150, 1},
+                 {151, 2},  {525, 6}, {526, 7}, {600, 7},   {600.5, 8}, {5000, 8}};
     for (const auto& c : cases) EXPECT_EQ(buttonAt(widths, c.x), c.button) << c.x;
 
     const ButtonWidthTable uneven{100, 0, 50, 0, 0, 0, 0, 10};
@@ -112,10 +110,8 @@ TEST(BarGeometry, WindowGrowsBackToTheSkinsMinimum) {
         std::int32_t outerWidth, outerHeight;
         std::optional<std::int32_t> width, height;
     } cases[] = {
-        {"large enough", 5000, 4000, {}, {}},
-        {"exactly the minimum", 3840, 3000, {}, {}},
-        {"too narrow", 3000, 4000, 3840, {}},
-        {"too low", 5000, 2999, {}, 3000},
+        {"large enough", 5000, 4000, {}, {}}, {"exactly the minimum", 3840, 3000, {}, {}},
+        {"too narrow", 3000, 4000, 3840, {}}, {"too low", 5000, 2999, {}, 3000},
         {"both", 100, 100, 3840, 3000},
     };
     for (const auto& c : cases) {

@@ -14,8 +14,8 @@ TEST(ButtonHover, ModeFollowsSettingAndPlayState) {
         std::int32_t animation;
         bool playing;
         HoverMode mode;
-    } cases[] = {{0, false, HoverMode::Drawing},  {0, true, HoverMode::Drawing},   {1, false, HoverMode::Drawing},
-                 {1, true, HoverMode::Tracking},  {2, false, HoverMode::Tracking}, {2, true, HoverMode::Tracking},
+    } cases[] = {{0, false, HoverMode::Drawing},   {0, true, HoverMode::Drawing},   {1, false, HoverMode::Drawing},
+                 {1, true, HoverMode::Tracking},   {2, false, HoverMode::Tracking}, {2, true, HoverMode::Tracking},
                  {-1, false, HoverMode::Tracking}, {7, false, HoverMode::Tracking}};
     for (const auto& c : cases)
         EXPECT_EQ(hoverMode(c.animation, c.playing), c.mode) << c.animation << " playing " << c.playing;

@@ -224,8 +224,9 @@ TEST_F(MainWindowBarTest, StripWiderThanTheBarAtLoadShowsWholeOnceLaidOut) {
     QImage sprite(120, 6, QImage::Format_RGB32);  // 60-pixel buttons: a strip of 480, wider than the bar at load
     sprite.fill(Qt::cyan);
     folder.write("skins/big.png", png(sprite));
-    folder.write("skins/Big", "tile.png\r\nbig.png\r\nbig.png\r\nbig.png\r\nbig.png\r\nbig.png\r\nbig.png\r\n"
-                              "big.png\r\nbig.png\r\nside.png\r\npiece.png\r\n");
+    folder.write("skins/Big",
+                 "tile.png\r\nbig.png\r\nbig.png\r\nbig.png\r\nbig.png\r\nbig.png\r\nbig.png\r\n"
+                 "big.png\r\nbig.png\r\nside.png\r\npiece.png\r\n");
     m.Settings.SkinName = "Big";
     m.Settings.WindowWidth = 9000;
     open();
@@ -242,8 +243,9 @@ TEST_F(MainWindowBarTest, BrokenSkinsStillOpenTheWindow) {
     } cases[] = {
         {"MissingPictures", "nothing.png\r\nnone.png\r\n"},
         {"EmptySlots", "tile.png\r\n\r\n\r\nb2.png\r\n"},
-        {"TenLines", "tile.png\r\nb0.png\r\nb1.png\r\nb2.png\r\nb3.png\r\nb4.png\r\nb5.png\r\nb6.png\r\nb7.png\r\n"
-                     "side.png\r\n"},
+        {"TenLines",
+         "tile.png\r\nb0.png\r\nb1.png\r\nb2.png\r\nb3.png\r\nb4.png\r\nb5.png\r\nb6.png\r\nb7.png\r\n"
+         "side.png\r\n"},
         {"NotPictures", "text.png\r\ntext.png\r\ntext.png\r\n\r\n\r\n\r\n\r\n\r\n\r\ntext.png\r\ntext.png\r\n"},
         {"NoSuchSkin", {}},
     };
@@ -265,8 +267,9 @@ TEST_F(MainWindowBarTest, BrokenSkinsStillOpenTheWindow) {
 }
 
 TEST_F(MainWindowBarTest, TenLineSkinUsesThePictureBeforeForTheMissingPiece) {
-    folder.write("skins/TenLines",
-                 "tile.png\r\nb0.png\r\nb1.png\r\nb2.png\r\nb3.png\r\nb4.png\r\nb5.png\r\nb6.png\r\nb7.png\r\nside.png\r\n");
+    folder.write(
+        "skins/TenLines",
+        "tile.png\r\nb0.png\r\nb1.png\r\nb2.png\r\nb3.png\r\nb4.png\r\nb5.png\r\nb6.png\r\nb7.png\r\nside.png\r\n");
     m.Settings.SkinName = "TenLines";
     open();
     EXPECT_EQ(window->picBar2->width(), 4) << "the bar tile, the last picture loaded, stands in for the piece";

@@ -45,7 +45,8 @@ TEST(SkinDefinitionLines, AnyBytesSplitIntoWholeLines) {
         for (int i = 0; i < length; ++i) bytes += alphabet[random() % sizeof alphabet];
         const auto lines = skinDefinitionLines(bytes, 11);
         ASSERT_LE(lines.size(), 11u);
-        for (const QByteArray& line : lines) ASSERT_FALSE(line.contains('\r') || line.contains('\n')) << bytes.toHex().toStdString();
+        for (const QByteArray& line : lines)
+            ASSERT_FALSE(line.contains('\r') || line.contains('\n')) << bytes.toHex().toStdString();
         if (lines.size() == 11u) continue;
         const qsizetype ends = bytes.count('\r') + bytes.count('\n') - bytes.count("\r\n");
         const bool trailing = !bytes.isEmpty() && bytes.back() != '\r' && bytes.back() != '\n';
@@ -173,9 +174,10 @@ QByteArray encoded(const char* format) {
 
 TEST_F(SkinFileTest, EveryUsualPictureFormatLoads) {
     // Qt writes no GIF: the smallest GIF there is, one white pixel.
-    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00"
-                         "\x00\x02\x02\x44\x01\x00;",
-                         35);
+    const QByteArray gif(
+        "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00"
+        "\x00\x02\x02\x44\x01\x00;",
+        35);
     const struct {
         const char* name;
         QByteArray bytes;

@@ -116,7 +116,8 @@ QPainterPath finishedGlyph(Glyph glyph) {
 void paintGroove(QPainter& p, const SkinStyle& s, int x, int size) {
     const int top = size / 4, bottom = size - size / 4;
     p.fillRect(QRect(x, top, 1, bottom - top), s.edgeDark);
-    p.fillRect(QRect(x + 1, top, 1, bottom - top), QColor(s.edgeLight.red(), s.edgeLight.green(), s.edgeLight.blue(), 110));
+    p.fillRect(QRect(x + 1, top, 1, bottom - top),
+               QColor(s.edgeLight.red(), s.edgeLight.green(), s.edgeLight.blue(), 110));
 }
 
 void paintHighlight(QPainter& p, const SkinStyle& s) {

@@ -9,7 +9,7 @@
 namespace rv::skins {
 
 enum class Glyph { ScrubBack, Play, Pause, Stop, ScrubForward, Open, Search, Menu };
-inline constexpr Glyph AllGlyphs[] = {Glyph::ScrubBack, Glyph::Play, Glyph::Pause, Glyph::Stop,
+inline constexpr Glyph AllGlyphs[] = {Glyph::ScrubBack,    Glyph::Play, Glyph::Pause,  Glyph::Stop,
                                       Glyph::ScrubForward, Glyph::Open, Glyph::Search, Glyph::Menu};
 
 QImage buttonSprite(const SkinStyle& style, Glyph glyph);
