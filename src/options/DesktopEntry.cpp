@@ -33,7 +33,11 @@ std::optional<QString> escapedStringValue(const QString& value) {
 
 std::optional<QByteArray> desktopEntryText(const QString& appFolder) {
     // %f: the file manager hands over one local path, whole, as the program's only argument.
-    const auto exec = escapedStringValue(quotedExecArgument(appFolder + ProgramFileName) + QStringLiteral(" %f"));
+    QString command = quotedExecArgument(appFolder + ProgramFileName) + QStringLiteral(" %f");
+    // Some launchers look the program up before they turn "%%" back into "%", find no such file
+    // and drop the entry; `env`, whose name has no percent sign, is found and runs the program.
+    if (appFolder.contains(QLatin1Char('%'))) command.prepend(QStringLiteral("env "));
+    const auto exec = escapedStringValue(command);
     const auto icon = escapedStringValue(appFolder + ProgramIconFileName);
     if (!exec || !icon) return std::nullopt;
     const QString text = QStringLiteral(
