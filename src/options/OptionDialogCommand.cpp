@@ -13,10 +13,13 @@ frmOption* showOptionDialog(Module1& m, Platform& platform, frmMain& window) {
     // A hidden one has been unloaded and only waits to be deleted.
     for (frmOption* open : window.findChildren<frmOption*>(QString(), Qt::FindDirectChildrenOnly))
         if (open->isVisible()) dialog = open;
-    if (!dialog) dialog = new frmOption(m, platform, std::make_unique<MainWindowTarget>(m, window), &window);
+    if (dialog) {
+        dialog->raise();
+        dialog->activateWindow();
+        return dialog;
+    }
+    dialog = new frmOption(m, platform, std::make_unique<MainWindowTarget>(m, window), &window);
     dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
     return dialog;
 }
 
