@@ -18,8 +18,8 @@ OptionDialogState loadedOptionState(const Settings& settings, const QStringList&
     OptionDialogState state;
     state.skinIndex = static_cast<int>(skinNames.indexOf(settings.SkinName));
     if (settings.DisplayMode >= 0 && settings.DisplayMode < DisplayModeCount) state.displayIndex = settings.DisplayMode;
-    state.animationIndex = settings.ButtonAnimation == 0 || settings.ButtonAnimation == 1 ? settings.ButtonAnimation
-                                                                                           : NeverAnimate;
+    state.animationIndex =
+        settings.ButtonAnimation == 0 || settings.ButtonAnimation == 1 ? settings.ButtonAnimation : NeverAnimate;
     // A hand-edited level beyond the bar's ends is shown, and later stored, as the nearest end.
     state.colorLevel = std::clamp(settings.BackgroundLevel, MinBackgroundLevel, MaxBackgroundLevel);
     state.skipDuplicateNames = settings.SkipDuplicateNames != 0;

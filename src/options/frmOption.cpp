@@ -44,8 +44,7 @@ Widget* placed(Widget* widget, const char* name, TwipsRect at, int tpp) {
 }
 
 // One pixel high, for the two rules that together look etched.
-QWidget* ruleLine(QWidget* parent, const char* name, int left, int right, int top, Qt::GlobalColor color,
-                  int tpp) {
+QWidget* ruleLine(QWidget* parent, const char* name, int left, int right, int top, Qt::GlobalColor color, int tpp) {
     auto* line = placed(new QWidget(parent), name, {left, top, right - left, 0}, tpp);
     line->setFixedHeight(1);
     line->setAutoFillBackground(true);
@@ -78,7 +77,8 @@ void frmOption::buildControls() {
     placed(new QLabel(QStringLiteral("ムービーの表示方法"), this), "Label2", {210, 960, 3255, 255}, tpp);
     Combo2 = placed(new QComboBox(this), "Combo2", {1320, 1320, 3015, 300}, tpp);
     Combo2->addItems(DisplayModeEntries);
-    placed(new QLabel(QStringLiteral("コントロールボタンのアニメーション"), this), "Label4", {240, 1800, 3255, 255}, tpp);
+    placed(new QLabel(QStringLiteral("コントロールボタンのアニメーション"), this), "Label4", {240, 1800, 3255, 255},
+           tpp);
     Combo3 = placed(new QComboBox(this), "Combo3", {1320, 2160, 3015, 300}, tpp);
     Combo3->addItems(AnimationEntries);
     placed(new QLabel(QStringLiteral("スクリーンの背景色"), this), "Label3", {210, 2640, 3255, 255}, tpp);

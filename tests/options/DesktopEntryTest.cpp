@@ -15,8 +15,11 @@ QString unescaped(const QString& fileValue) {
             continue;
         }
         const QChar next = fileValue[++i];
-        value += next == 's' ? QChar(' ') : next == 'n' ? QChar('\n') : next == 't' ? QChar('\t')
-                                         : next == 'r' ? QChar('\r') : next;
+        value += next == 's'   ? QChar(' ')
+                 : next == 'n' ? QChar('\n')
+                 : next == 't' ? QChar('\t')
+                 : next == 'r' ? QChar('\r')
+                               : next;
     }
     return value;
 }
@@ -31,18 +34,23 @@ QStringList launchArguments(const QString& fileValue, const QString& movie) {
     for (qsizetype i = 0; i < exec.size(); ++i) {
         const QChar c = exec[i];
         if (quoted) {
-            if (c == '"') quoted = false;
-            else if (c == '\\' && i + 1 < exec.size() && QString("\"`$\\").contains(exec[i + 1])) word += exec[++i];
-            else word += c;
+            if (c == '"')
+                quoted = false;
+            else if (c == '\\' && i + 1 < exec.size() && QString("\"`$\\").contains(exec[i + 1]))
+                word += exec[++i];
+            else
+                word += c;
         } else if (c == ' ') {
             if (inWord) words.append(word);
-    if (!words.isEmpty() && words.first() == "env") words.removeFirst();  // env runs the rest
+            if (!words.isEmpty() && words.first() == "env") words.removeFirst();  // env runs the rest
             word.clear();
             inWord = false;
         } else {
             inWord = true;
-            if (c == '"') quoted = true;
-            else word += c;
+            if (c == '"')
+                quoted = true;
+            else
+                word += c;
         }
     }
     if (inWord) words.append(word);
@@ -79,7 +87,8 @@ TEST(DesktopEntry, ExecArgumentIsQuotedAndEscaped) {
         {"/'single';&|<>~*?#()", "\"/'single';&|<>~*?#()\""},
         {"/日本語", "\"/日本語\""},
     };
-    for (const auto& [argument, expected] : cases) EXPECT_EQ(quotedExecArgument(argument), expected) << argument.toStdString();
+    for (const auto& [argument, expected] : cases)
+        EXPECT_EQ(quotedExecArgument(argument), expected) << argument.toStdString();
 }
 
 TEST(DesktopEntry, StringValuesEscapeWhatTheFileCannotHoldPlainly) {

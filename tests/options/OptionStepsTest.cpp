@@ -96,7 +96,8 @@ TEST(OptionStore, ListsWithoutSelectionKeepTheirSettings) {
     const Settings before = settingsWith("Default", 5, 7, 10, 1);
     const Case cases[] = {
         {"all chosen", {"Blue", 2, 1, 51, false}, settingsWith("Blue", 1, 2, 51, 0)},
-        {"display and animation unselected", {"Default", NoSelection, NoSelection, -1, true},
+        {"display and animation unselected",
+         {"Default", NoSelection, NoSelection, -1, true},
          settingsWith("Default", 5, 7, -1, 1)},
         {"no skin selected stores the empty name", {"", 0, 2, 0, true}, settingsWith("", 2, 0, 0, 1)},
     };
@@ -122,7 +123,8 @@ protected:
         m.SkinImages.fill("Default.bmp");
     }
     void ok(const OptionChoices& choices) {
-        applyOptions(m, platform, target, [&] { return choices; }, "Default");
+        applyOptions(
+            m, platform, target, [&] { return choices; }, "Default");
     }
 };
 
@@ -144,8 +146,8 @@ TEST_F(OptionOk, StepsRunInOrder) {
         log.clear();
         m.IsPlaying = c.playing;
         ok({c.skin, 2, 1, 51, true});
-        const QStringList expected = QStringList{"hourglass", "stop", "yield", "load " + c.skin, "draw",
-                                                 "scale 2", "background 255", "yield", "pointer"} +
+        const QStringList expected = QStringList{"hourglass", "stop",           "yield", "load " + c.skin, "draw",
+                                                 "scale 2",   "background 255", "yield", "pointer"} +
                                      c.tail;
         EXPECT_EQ(log, expected) << c.what;
         EXPECT_EQ(m.Settings, settingsWith(c.skin, 1, 2, 51, 1)) << c.what;

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "FakePlatform.h"
 #include "TempFolder.h"
@@ -121,7 +121,8 @@ TEST_F(OptionDialog, OpensWithTheSettingsSelected) {
         bool checked;
     };
     const Case cases[] = {
-        {"display 1, animation 1", "Blue", 1, 1, 51, 1, "Blue", "ﾑｰﾋﾞｰのみ表示", "ﾑｰﾋﾞｰが停止しているときのみ", 51, 255, true},
+        {"display 1, animation 1", "Blue", 1, 1, 51, 1, "Blue", "ﾑｰﾋﾞｰのみ表示", "ﾑｰﾋﾞｰが停止しているときのみ", 51, 255,
+         true},
         {"display 7, animation 5", "Default", 7, 5, -1, 0, "Default", "", "いつもしない", -1, -5, false},
         {"unlisted skin", "Missing", 2, 0, 0, 1, "", "ｽｸﾘｰﾝにあわせて表示", "いつも", 0, 0, true},
     };
