@@ -11,6 +11,11 @@ QByteArray registered(const QByteArray& mimeApps) {
     return withDefaultApplication(mimeApps, DesktopEntryId, MovieMimeTypes);
 }
 
+template <std::size_t N>
+QByteArray withNul(const char (&text)[N]) {
+    return QByteArray(text, N - 1);
+}
+
 const QByteArray OursOnly =
     "[Default Applications]\n"
     "application/x-shockwave-flash=reel-vortex.desktop;\n"
@@ -62,6 +67,26 @@ TEST(MimeAppsList, BecomesFirstChoiceAndKeepsTheRest) {
     for (const Case& c : cases) {
         EXPECT_EQ(registered(c.before), c.after) << c.what;
         EXPECT_EQ(registered(c.after), c.after) << c.what << ": registering again changed it";
+    }
+}
+
+// Whatever the file holds, the edit keeps the lines it does not understand and settles at once.
+TEST(MimeAppsList, OddLinesAreKept) {
+    const QByteArray odd[] = {
+        "=\n[\n]\n[Default Applications\n;;\n",
+        withNul("[Default Applications]\r\napplication/x-shockwave-flash=a.desktop;\r\nx=\0y\r\n"),
+        "[Default Applications]\n[Default Applications]\napplication/vnd.adobe.flash.movie=;;;\n",
+        "\xef\xbb\xbf[Added Associations]\n application/x-shockwave-flash =b.desktop\n",
+    };
+    for (const QByteArray& before : odd) {
+        const QByteArray after = registered(before);
+        EXPECT_EQ(registered(after), after) << before.toStdString();
+        for (const QByteArray& line : before.split('\n'))
+            if (!line.contains("flash")) {
+                EXPECT_TRUE(after.contains(line)) << line.toStdString();
+            }
+        EXPECT_TRUE(after.contains("application/x-shockwave-flash=reel-vortex.desktop;")) << before.toStdString();
+        EXPECT_TRUE(after.contains("application/vnd.adobe.flash.movie=reel-vortex.desktop;")) << before.toStdString();
     }
 }
 
