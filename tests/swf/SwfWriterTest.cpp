@@ -33,12 +33,18 @@ TEST(SwfWriterRecords, PackKnownBytes) {
     add.addR = -100;
     add.addB = 50;
     const Case cases[] = {
-        {"550x400 stage rect", written([](auto& w) { writeRect(w, {0, 11000, 0, 8000}); }), "7800055f00000fa000"},
+        {"550x400 stage rect", written([](auto& w) {
+             writeRect(w, {0, 11000, 0, 8000});
+         }),
+         "7800055f00000fa000"},
         {"empty rect", written([](auto& w) { writeRect(w, {}); }), "00"},
         {"translation", written([](auto& w) { writeMatrix(w, Matrix::translation(20, -20)); }), "0ca580"},
         {"identity", written([](auto& w) { writeMatrix(w, {}); }), "00"},
         {"scale", written([](auto& w) { writeMatrix(w, Matrix::scale(2, 0.5)); }), "cd000008000000"},
-        {"skew", written([](auto& w) { writeMatrix(w, {1, 1, 1, -1, 0, 0}); }), "648000600000"},
+        {"skew", written([](auto& w) {
+             writeMatrix(w, {1, 1, 1, -1, 0, 0});
+         }),
+         "648000600000"},
         {"alpha multiply", written([&](auto& w) { writeColorTransform(w, halfAlpha, true); }), "690040100200"},
         {"add terms", written([&](auto& w) { writeColorTransform(w, add, true); }), "a27000c800"},
         {"no alpha, no terms", written([&](auto& w) { writeColorTransform(w, halfAlpha, false); }), "04"},
@@ -65,7 +71,8 @@ TEST(SwfWriterShapes, EdgesTooLongForTheirFieldsAreSplitIntoEqualPieces) {
     Shape oneEdge, fourEdges;
     oneEdge.moveTo(0, 0).lineTo(200000, 0).curveTo(200000, 300000, 0, 300000);
     fourEdges.moveTo(0, 0).lineTo(50000, 0).lineTo(100000, 0).lineTo(150000, 0).lineTo(200000, 0);
-    fourEdges.curveTo(200000, 75000, 187500, 131250)  // the same curve cut at t = 1/4, 1/2, 3/4
+    fourEdges
+        .curveTo(200000, 75000, 187500, 131250)  // the same curve cut at t = 1/4, 1/2, 3/4
         .curveTo(175000, 187500, 150000, 225000)
         .curveTo(125000, 262500, 87500, 281250)
         .curveTo(50000, 300000, 0, 300000);
@@ -74,7 +81,8 @@ TEST(SwfWriterShapes, EdgesTooLongForTheirFieldsAreSplitIntoEqualPieces) {
 }
 
 TEST(SwfWriterActions, EncodeCodesLengthsAndPayloads) {
-    EXPECT_EQ(Actions().gotoFrame(3).trace("hi").stop().bytes().toHex(), QByteArray("8102000300960400006869002607" "00"));
+    EXPECT_EQ(Actions().gotoFrame(3).trace("hi").stop().bytes().toHex(), QByteArray("8102000300960400006869002607"
+                                                                                    "00"));
     EXPECT_EQ(Actions().gotoLabel("a").getUrl("u", "").bytes().toHex(), QByteArray("8c0200610083030075000000"));
 }
 

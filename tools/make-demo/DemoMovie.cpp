@@ -20,10 +20,36 @@ constexpr int PictureWidth = 160, PictureHeight = 120;
 constexpr double Pi = std::numbers::pi;
 
 namespace Id {
-enum : uint16_t { Background = 1, StarBitmap, StarField, Halo, Arms, Core, Vortex, Picture, Card, Shadow, Morph, Title, Band };
+enum : uint16_t {
+    Background = 1,
+    StarBitmap,
+    StarField,
+    Halo,
+    Arms,
+    Core,
+    Vortex,
+    Picture,
+    Card,
+    Shadow,
+    Morph,
+    Title,
+    Band
+};
 }
 namespace Depth {
-enum : uint16_t { Background = 1, StarField, Halo, Vortex, Shadow, Card, Morph, TitleShadow = 10, Title, Band, TitleGold };
+enum : uint16_t {
+    Background = 1,
+    StarField,
+    Halo,
+    Vortex,
+    Shadow,
+    Card,
+    Morph,
+    TitleShadow = 10,
+    Title,
+    Band,
+    TitleGold
+};
 }
 
 const QPointF VortexCentre(220, 215), CardCentre(515, 335), MorphCentre(525, 115), TitleCentre(320, 432);

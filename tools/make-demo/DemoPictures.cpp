@@ -54,9 +54,11 @@ QImage landscapePicture(int width, int height) {
 }
 
 PalettePicture starTile(int size) {
-    PalettePicture tile{size, size, {{0, 0, 0, 0}, {255, 255, 255, 255}, {170, 200, 255, 255}, {110, 130, 220, 255},
-                                     {255, 220, 170, 255}},
-                        QByteArray(size * size, '\0')};
+    PalettePicture tile{
+        size,
+        size,
+        {{0, 0, 0, 0}, {255, 255, 255, 255}, {170, 200, 255, 255}, {110, 130, 220, 255}, {255, 220, 170, 255}},
+        QByteArray(size * size, '\0')};
     // Opaque stars on a clear ground: the colours read the same premultiplied or not.
     uint32_t seed = 20261213;
     auto next = [&seed](int range) {

@@ -55,9 +55,9 @@ swfwriter::Rect centredRect(double width, double height) {
 Shape backgroundShape(int width, int height) {
     Shape s;
     // The gradient runs down the stage: its axis is turned a quarter turn.
-    s.fills = {FillStyle::linear(swfwriter::gradientBox(twips(height), twips(width), twips(width / 2.0),
-                                                        twips(height / 2.0), 90),
-                                 gradient({{0, {8, 12, 38}}, {150, {30, 16, 72}}, {255, {70, 14, 78}}}))};
+    s.fills = {FillStyle::linear(
+        swfwriter::gradientBox(twips(height), twips(width), twips(width / 2.0), twips(height / 2.0), 90),
+        gradient({{0, {8, 12, 38}}, {150, {30, 16, 72}}, {255, {70, 14, 78}}}))};
     s.fill1(1).rectangle({0, twips(width), 0, twips(height)});
     return s;
 }
@@ -104,17 +104,17 @@ Shape vortexArmsShape(double radius, int arms) {
 
 Shape vortexCoreShape(double radius) {
     Shape s;
-    s.fills = {FillStyle::radial(swfwriter::gradientBox(twips(2 * radius), twips(2 * radius)),
-                                 gradient({{0, {255, 255, 255, 255}}, {120, {190, 245, 255, 200}},
-                                           {255, {120, 160, 255, 0}}}))};
+    s.fills = {FillStyle::radial(
+        swfwriter::gradientBox(twips(2 * radius), twips(2 * radius)),
+        gradient({{0, {255, 255, 255, 255}}, {120, {190, 245, 255, 200}}, {255, {120, 160, 255, 0}}}))};
     s.fill1(1).ellipse(0, 0, twips(radius), twips(radius));
     return s;
 }
 
 Shape pictureCardShape(uint16_t bitmapId, int width, int height) {
     Shape s;
-    s.fills = {FillStyle::bitmap(bitmapId, swfwriter::Matrix::scale(20, 20, twips(-width / 2.0), twips(-height / 2.0)),
-                                 true)};
+    s.fills = {
+        FillStyle::bitmap(bitmapId, swfwriter::Matrix::scale(20, 20, twips(-width / 2.0), twips(-height / 2.0)), true)};
     s.lines = {LineStyle{60, {255, 255, 255, 235}, {}, {}}};
     s.fill1(1).line(1).rectangle(centredRect(width, height));
     return s;
@@ -164,9 +164,17 @@ Shape titleShape(double unit, double strokeWidth) {
     };
     using K = Stroke::Kind;
     const std::vector<std::pair<char, std::vector<Stroke>>> letters = {
-        {'R', {{K::Move, 0, 7}, {K::Line, 0, 0}, {K::Line, 3, 0}, {K::Curve, 5, 0, 5, 1.75}, {K::Curve, 5, 3.5, 3, 3.5},
-               {K::Line, 0, 3.5}, {K::Move, 2.6, 3.5}, {K::Line, 5, 7}}},
-        {'E', {{K::Move, 5, 0}, {K::Line, 0, 0}, {K::Line, 0, 7}, {K::Line, 5, 7}, {K::Move, 0, 3.5}, {K::Line, 4, 3.5}}},
+        {'R',
+         {{K::Move, 0, 7},
+          {K::Line, 0, 0},
+          {K::Line, 3, 0},
+          {K::Curve, 5, 0, 5, 1.75},
+          {K::Curve, 5, 3.5, 3, 3.5},
+          {K::Line, 0, 3.5},
+          {K::Move, 2.6, 3.5},
+          {K::Line, 5, 7}}},
+        {'E',
+         {{K::Move, 5, 0}, {K::Line, 0, 0}, {K::Line, 0, 7}, {K::Line, 5, 7}, {K::Move, 0, 3.5}, {K::Line, 4, 3.5}}},
         {'L', {{K::Move, 0, 0}, {K::Line, 0, 7}, {K::Line, 5, 7}}},
         {'V', {{K::Move, 0, 0}, {K::Line, 2.5, 7}, {K::Line, 5, 0}}},
         {'O', {{K::Oval, 2.5, 3.5, 2.5, 3.5}}},
@@ -185,7 +193,8 @@ Shape titleShape(double unit, double strokeWidth) {
             left += 5;
             continue;
         }
-        const auto found = std::find_if(letters.begin(), letters.end(), [&](auto& l) { return l.first == c.toLatin1(); });
+        const auto found =
+            std::find_if(letters.begin(), letters.end(), [&](auto& l) { return l.first == c.toLatin1(); });
         auto at = [&](double x, double y) { return QPoint(twips((left + x) * unit), twips((y - 3.5) * unit)); };
         for (const Stroke& k : found->second) {
             const QPoint p = at(k.x, k.y), q = at(k.x2, k.y2);

@@ -25,7 +25,9 @@ Actions& Actions::gotoFrame(uint16_t frame) {
 
 Actions& Actions::gotoLabel(const QString& label) { return raw(0x8C, cString(label)); }
 
-Actions& Actions::getUrl(const QString& url, const QString& target) { return raw(0x83, cString(url) + cString(target)); }
+Actions& Actions::getUrl(const QString& url, const QString& target) {
+    return raw(0x83, cString(url) + cString(target));
+}
 
 Actions& Actions::pushString(const QString& text) { return raw(0x96, QByteArray(1, '\0') + cString(text)); }
 

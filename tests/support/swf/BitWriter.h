@@ -21,7 +21,7 @@ public:
     void writeU16(uint16_t value);
     void writeS16(int16_t value) { writeU16(static_cast<uint16_t>(value)); }
     void writeU32(uint32_t value);
-    void writeFixed8(double value);  // 8.8 signed fixed point
+    void writeFixed8(double value);         // 8.8 signed fixed point
     void writeString(const QString& text);  // UTF-8, NUL-terminated
     void writeBytes(const QByteArray& bytes);
 

@@ -93,8 +93,11 @@ void Shape::addCurve(double cdx, double cdy, double adx, double ady) {
 }
 
 Shape& Shape::rectangle(const Rect& r) {
-    return moveTo(r.xMin, r.yMin).lineTo(r.xMax, r.yMin).lineTo(r.xMax, r.yMax).lineTo(r.xMin, r.yMax).lineTo(
-        r.xMin, r.yMin);
+    return moveTo(r.xMin, r.yMin)
+        .lineTo(r.xMax, r.yMin)
+        .lineTo(r.xMax, r.yMax)
+        .lineTo(r.xMin, r.yMax)
+        .lineTo(r.xMin, r.yMin);
 }
 
 Shape& Shape::ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry) {

@@ -112,7 +112,7 @@ struct MorphFillStyle {
 struct MorphLineStyle {
     uint16_t startWidth = 20, endWidth = 20;
     Rgba startColor, endColor;
-    StrokeOptions options;  // DefineMorphShape2 only
+    StrokeOptions options;               // DefineMorphShape2 only
     std::optional<MorphFillStyle> fill;  // DefineMorphShape2 only
 };
 

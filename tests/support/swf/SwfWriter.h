@@ -62,6 +62,13 @@ struct Placement {
     std::optional<uint8_t> visible;
 };
 
+struct LosslessFormat {
+    enum : uint8_t { ColorMapped = 3, Rgb15 = 4, Direct32 = 5 };
+    uint8_t format = Direct32;
+    uint16_t width = 0, height = 0;
+    uint8_t colorTableSize = 0;  // colours - 1, written for ColorMapped only
+};
+
 class Tags {
 public:
     // Any tag. Bodies shorter than 63 bytes get the 2-byte header unless `longHeader`.
@@ -82,6 +89,9 @@ public:
     Tags& defineShape(uint16_t id, const Shape& shape, int version = 1);
     Tags& defineMorphShape(uint16_t id, const MorphShape& morph, int version = 1);
 
+    // Any lossless bitmap, the pixel data given as it is stored (zlib-compressed): for bitmaps
+    // whose data and declared size disagree.
+    Tags& defineBitsLossless(uint16_t id, const LosslessFormat& format, const QByteArray& zlibData, int version = 2);
     Tags& defineBitsLossless(uint16_t id, const QImage& image, int version = 2);
     Tags& defineBitsLosslessPalette(uint16_t id, const std::vector<Rgba>& palette, int width, int height,
                                     const QByteArray& indices, int version = 2);
