@@ -10,7 +10,13 @@
 namespace rv::swfwriter {
 namespace {
 
-bool usesNonScalingStrokes(const StrokeOptions& o) { return o.noHScale || o.noVScale; }
+// The two flags that tell whether some strokes keep their width when scaled and some do not.
+template <typename Line>
+void writeStrokeScalingFlags(BitWriter& out, const std::vector<Line>& lines) {
+    auto nonScaling = [](const Line& l) { return l.options.noHScale || l.options.noVScale; };
+    out.writeUB(1, std::any_of(lines.begin(), lines.end(), nonScaling));
+    out.writeUB(1, !std::all_of(lines.begin(), lines.end(), nonScaling));
+}
 
 uint16_t maxWidth(const std::vector<MorphLineStyle>& lines, bool end) {
     uint16_t widest = 0;
@@ -29,14 +35,9 @@ Tags& Tags::defineShape(uint16_t id, const Shape& shape, int version) {
     writeRect(out, shape.shapeBounds());
     if (version == 4) {
         writeRect(out, shape.edgeBounds());
-        const bool nonScaling = std::any_of(shape.lines.begin(), shape.lines.end(),
-                                            [](auto& l) { return usesNonScalingStrokes(l.options); });
-        const bool scaling = std::any_of(shape.lines.begin(), shape.lines.end(),
-                                         [](auto& l) { return !usesNonScalingStrokes(l.options); });
         out.writeUB(5, 0);
         out.writeUB(1, shape.nonZeroWinding);
-        out.writeUB(1, nonScaling);
-        out.writeUB(1, scaling);
+        writeStrokeScalingFlags(out, shape.lines);
     }
     shape.writeWithStyles(out, version);
     return tag(codes[version - 1], out.bytes(), true);
@@ -50,13 +51,8 @@ Tags& Tags::defineMorphShape(uint16_t id, const MorphShape& morph, int version) 
     if (version >= 2) {
         writeRect(out, morph.start.edgeBounds());
         writeRect(out, morph.end.edgeBounds());
-        const bool nonScaling = std::any_of(morph.lines.begin(), morph.lines.end(),
-                                            [](auto& l) { return usesNonScalingStrokes(l.options); });
-        const bool scaling = std::any_of(morph.lines.begin(), morph.lines.end(),
-                                         [](auto& l) { return !usesNonScalingStrokes(l.options); });
         out.writeUB(6, 0);
-        out.writeUB(1, nonScaling);
-        out.writeUB(1, scaling);
+        writeStrokeScalingFlags(out, morph.lines);
     }
     // The offset field counts the bytes from its end to the end edges.
     BitWriter startPart;

@@ -133,7 +133,7 @@ QByteArray writeSwf(const MovieHeader& header, const Tags& tags) {
                                                                       : "FWS";
     file.writeBytes(QByteArray(signature, 3));
     file.writeU8(header.version);
-    file.writeU32(static_cast<uint32_t>(8 + uncompressed.size()));  // the length once uncompressed
+    file.writeU32(header.fileLength.value_or(static_cast<uint32_t>(8 + uncompressed.size())));  // once uncompressed
     switch (header.compression) {
         case Compression::None: file.writeBytes(uncompressed); break;
         case Compression::Zlib: file.writeBytes(zlibCompress(uncompressed)); break;

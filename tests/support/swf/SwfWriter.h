@@ -130,6 +130,7 @@ struct MovieHeader {
     double frameRate = 30;
     std::optional<uint16_t> frameCount;  // the tags' ShowFrame count unless given
     Compression compression = Compression::None;
+    std::optional<uint32_t> fileLength;  // the header's length field; the true length unless given
 };
 
 // The whole file: FWS, CWS (zlib) or ZWS (LZMA) header, then the tags.
