@@ -116,7 +116,13 @@ void defineCharacters(Tags& t) {
     t.defineShape(Id::Arms, vortexArmsShape(150, 3), 3);
     t.defineShape(Id::Core, vortexCoreShape(36), 3);
     t.defineSprite(Id::Vortex, vortexTimeline());
-    t.defineBitsJpeg2(Id::Picture, encodeJpeg(landscapePicture(PictureWidth, PictureHeight), 90));
+    // Without Qt's JPEG writer the picture goes in losslessly: the demo must build anywhere.
+    const QImage picture = landscapePicture(PictureWidth, PictureHeight);
+    if (const QByteArray jpeg = encodeJpeg(picture, 90); !jpeg.isEmpty()) {
+        t.defineBitsJpeg2(Id::Picture, jpeg);
+    } else {
+        t.defineBitsLossless(Id::Picture, picture, 2);
+    }
     t.defineShape(Id::Card, pictureCardShape(Id::Picture, PictureWidth, PictureHeight), 3);
     t.defineShape(Id::Shadow, cardShadowShape(PictureWidth, PictureHeight), 3);
     t.defineMorphShape(Id::Morph, starToCircleMorph(62));

@@ -38,7 +38,9 @@ JpegParts splitJpegTables(const QByteArray& jpeg) {
 }
 
 QByteArray losslessDirectData(const QImage& image, int version) {
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Version 1 has no alpha: its colours are the image's own, not faded towards black.
+    const QImage pixels =
+        image.convertToFormat(version >= 2 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
     QByteArray raw;
     raw.reserve(static_cast<qsizetype>(pixels.width()) * pixels.height() * 4);
     for (int y = 0; y < pixels.height(); ++y) {
