@@ -1,0 +1,59 @@
+#include "search/CacheScan.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <array>
+
+#include "search/EntryText.h"
+
+namespace rv {
+
+bool FileList::setPath(const QString& folder) {
+    names_.clear();
+    path_ = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    const QDir dir(folder, QStringLiteral("*.swf"), QDir::Unsorted, QDir::Files);
+    if (folder.isEmpty() || !dir.exists()) return false;
+    names_ = dir.entryList();
+    std::sort(names_.begin(), names_.end(), textLess);
+    return true;
+}
+
+namespace {
+
+// The display names of the files added last, newest first; starts as empty texts, so that a
+// seven-character name (empty display name) counts as a repeat until 31 files were added.
+class RecentNames {
+public:
+    bool contains(const QString& name) const { return std::find(slots_.begin(), slots_.end(), name) != slots_.end(); }
+    void push(const QString& name) {
+        std::move_backward(slots_.begin(), slots_.end() - 1, slots_.end());
+        slots_.front() = name;
+    }
+
+private:
+    std::array<QString, RecentNameSlots> slots_;
+};
+
+}  // namespace
+
+std::vector<ScannedEntry> scanCacheFolders(const QStringList& subfolders, bool skipDuplicateNames) {
+    std::vector<ScannedEntry> entries;
+    RecentNames recent;
+    FileList File1;
+    for (const QString& subfolder : subfolders) {
+        if (!File1.setPath(subfolder)) continue;  // an unreadable subfolder adds nothing
+        for (int i = 0; i < File1.ListCount(); ++i) {
+            if (entries.size() >= ScanRowLimit) return entries;
+            const QString& name = File1.List(i);
+            if (name.size() < CacheNameSuffixLength) continue;
+            const QString shown = DisplayName(name);
+            if (skipDuplicateNames && recent.contains(shown)) continue;
+            entries.push_back({name, File1.Path(), QFileInfo(File1.Path() + name).size()});
+            if (skipDuplicateNames) recent.push(shown);
+        }
+    }
+    return entries;
+}
+
+}  // namespace rv
