@@ -1,7 +1,6 @@
 #include "search/CacheScan.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <array>
 
@@ -10,12 +9,13 @@
 namespace rv {
 
 bool FileList::setPath(const QString& folder) {
-    names_.clear();
+    files_.clear();
     path_ = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     const QDir dir(folder, QStringLiteral("*.swf"), QDir::Unsorted, QDir::Files);
     if (folder.isEmpty() || !dir.exists()) return false;
-    names_ = dir.entryList();
-    std::sort(names_.begin(), names_.end(), textLess);
+    files_ = dir.entryInfoList();
+    std::sort(files_.begin(), files_.end(),
+              [](const QFileInfo& a, const QFileInfo& b) { return textLess(a.fileName(), b.fileName()); });
     return true;
 }
 
@@ -45,11 +45,11 @@ std::vector<ScannedEntry> scanCacheFolders(const QStringList& subfolders, bool s
         if (!File1.setPath(subfolder)) continue;  // an unreadable subfolder adds nothing
         for (int i = 0; i < File1.ListCount(); ++i) {
             if (entries.size() >= ScanRowLimit) return entries;
-            const QString& name = File1.List(i);
+            const QString name = File1.List(i);
             if (name.size() < CacheNameSuffixLength) continue;
             const QString shown = DisplayName(name);
             if (skipDuplicateNames && recent.contains(shown)) continue;
-            entries.push_back({name, File1.Path(), QFileInfo(File1.Path() + name).size()});
+            entries.push_back({name, File1.Path(), File1.length(i)});
             if (skipDuplicateNames) recent.push(shown);
         }
     }

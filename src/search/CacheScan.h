@@ -1,6 +1,7 @@
 // The walk through the cache's subfolders that collects the movie files for the result list.
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -18,12 +19,14 @@ public:
     // False when the folder cannot be listed; the list is then empty.
     bool setPath(const QString& folder);
     QString Path() const { return path_; }  // ends with "/"
-    int ListCount() const { return static_cast<int>(names_.size()); }
-    const QString& List(int index) const { return names_[static_cast<qsizetype>(index)]; }
+    int ListCount() const { return static_cast<int>(files_.size()); }
+    QString List(int index) const { return files_[index].fileName(); }
+    // The file's length in bytes, read from the disk at the first ask.
+    std::int64_t length(int index) const { return files_[index].size(); }
 
 private:
     QString path_;
-    QStringList names_;
+    QFileInfoList files_;
 };
 
 struct ScannedEntry {
