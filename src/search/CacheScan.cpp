@@ -11,7 +11,7 @@ namespace rv {
 bool FileList::setPath(const QString& folder) {
     files_.clear();
     path_ = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    const QDir dir(folder, QStringLiteral("*.swf"), QDir::Unsorted, QDir::Files);
+    const QDir dir(folder, Pattern, QDir::Unsorted, QDir::Files);
     if (folder.isEmpty() || !dir.exists()) return false;
     files_ = dir.entryInfoList();
     std::sort(files_.begin(), files_.end(),
@@ -37,10 +37,9 @@ private:
 
 }  // namespace
 
-std::vector<ScannedEntry> scanCacheFolders(const QStringList& subfolders, bool skipDuplicateNames) {
+std::vector<ScannedEntry> scanCacheFolders(const QStringList& subfolders, bool skipDuplicateNames, FileList& File1) {
     std::vector<ScannedEntry> entries;
     RecentNames recent;
-    FileList File1;
     for (const QString& subfolder : subfolders) {
         if (!File1.setPath(subfolder)) continue;  // an unreadable subfolder adds nothing
         for (int i = 0; i < File1.ListCount(); ++i) {
@@ -54,6 +53,11 @@ std::vector<ScannedEntry> scanCacheFolders(const QStringList& subfolders, bool s
         }
     }
     return entries;
+}
+
+std::vector<ScannedEntry> scanCacheFolders(const QStringList& subfolders, bool skipDuplicateNames) {
+    FileList File1;
+    return scanCacheFolders(subfolders, skipDuplicateNames, File1);
 }
 
 }  // namespace rv

@@ -16,6 +16,8 @@ inline constexpr int RecentNameSlots = 31;
 // hidden and special files left out, in ascending order of name.
 class FileList {
 public:
+    static inline const QString Pattern = QStringLiteral("*.swf");
+
     // False when the folder cannot be listed; the list is then empty.
     bool setPath(const QString& folder);
     QString Path() const { return path_; }  // ends with "/"
@@ -38,6 +40,8 @@ struct ScannedEntry {
 // The files to list, in scan order: subfolders in the order given, files in name order, at most
 // 5000, names shorter than seven characters left out. With `skipDuplicateNames` a file whose
 // display name equals one of the last 31 added is left out too.
+// `File1` is the file list that lists each subfolder in turn; it ends listing the last one.
+std::vector<ScannedEntry> scanCacheFolders(const QStringList& subfolders, bool skipDuplicateNames, FileList& File1);
 std::vector<ScannedEntry> scanCacheFolders(const QStringList& subfolders, bool skipDuplicateNames);
 
 }  // namespace rv

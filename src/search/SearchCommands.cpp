@@ -33,7 +33,12 @@ void copyReplacing(const QString& from, const QString& to) {
 
 SearchCommands::SearchCommands(Module1& m, Platform& platform, SearchState& state, MainWindowLink mainWindow,
                                QObject* parent)
-    : QObject(parent), m_(m), platform_(platform), state_(state), main_(std::move(mainWindow)) {}
+    : QObject(parent),
+      CommonDialog1{ProgramTitle, QString(), MovieFilter},
+      m_(m),
+      platform_(platform),
+      state_(state),
+      main_(std::move(mainWindow)) {}
 
 void SearchCommands::ScanCache() {
     Hourglass busy(platform_);
@@ -42,7 +47,7 @@ void SearchCommands::ScanCache() {
     model_.clear();
 
     const std::vector<ScannedEntry> entries =
-        scanCacheFolders(state_.CacheSubfolders, m_.Settings.SkipDuplicateNames == 1);
+        scanCacheFolders(state_.CacheSubfolders, m_.Settings.SkipDuplicateNames == 1, File1);
     std::vector<ResultRow> rows;
     rows.reserve(entries.size());
     for (std::size_t k = 0; k < entries.size(); ++k) {
@@ -102,10 +107,10 @@ void SearchCommands::SaveSelection() {
     const std::optional<int> row = selectedRow();
     if (!row || !selectEntryOfRow(*row)) return;
 
-    const FileDialogRequest request{ProgramTitle, m_.Settings.LastFolder + model_.row(*row).text, MovieFilter};
-    const QString chosen = platform_.saveFileName(request);
+    CommonDialog1.initialName = m_.Settings.LastFolder + model_.row(*row).text;
+    const QString chosen = platform_.saveFileName(CommonDialog1);
     // The folder is taken from the name in the dialog's box, which a cancel leaves as proposed.
-    if (auto folder = folderOfPath(chosen.isEmpty() ? request.initialName : chosen))
+    if (auto folder = folderOfPath(chosen.isEmpty() ? CommonDialog1.initialName : chosen))
         m_.Settings.LastFolder = *folder;
     if (!chosen.isEmpty()) copyReplacing(state_.SelectedPath, chosen);  // a failed copy is not reported
 }

@@ -9,12 +9,13 @@
 #include <functional>
 #include <optional>
 
+#include "platform/Platform.h"
+#include "search/CacheScan.h"
 #include "search/ResultListModel.h"
 
 namespace rv {
 
 class MovieControl;
-class Platform;
 struct Module1;
 struct SearchState;
 
@@ -30,6 +31,10 @@ class SearchCommands final : public QObject {
 public:
     SearchCommands(Module1& m, Platform& platform, SearchState& state, MainWindowLink mainWindow,
                    QObject* parent = nullptr);
+
+    // The window's hidden file list and save dialog settings, which live as long as the window.
+    FileList File1;
+    FileDialogRequest CommonDialog1;
 
     ResultListModel& model() { return model_; }
     QItemSelectionModel& selection() { return selection_; }
