@@ -223,8 +223,8 @@ TEST_F(SearchCommandsTest, RowsWithTheSameTextActOnTheFileScannedFirst) {
 }
 
 TEST_F(SearchCommandsTest, NamesDifferingInCaseEachActOnTheirOwnFile) {
-    const QString upper = tree.addFile("A", "Movie[1].swf");
-    const QString lower = tree.addFile("B", "movie[1].swf");
+    const QString upper = tree.addFile("A", "Movie[1].swf");  // scanned first
+    const QString lower = tree.addFile("A", "movie[1].swf");
     commands.ScanCache();
     ASSERT_EQ(rowTexts(commands.model()), QStringList({"Movie", "movie"}));
     play("movie");
@@ -309,12 +309,17 @@ TEST_F(SearchCommandsTest, DeleteAsksThenRemovesFileEntryAndRow) {
     EXPECT_EQ(commands.statusText(), QStringLiteral("0 個のファイルが検索されました。"));
 }
 
-TEST_F(SearchCommandsTest, DeleteActsOnTheSelectedRowNotOnAnEarlierPlay) {
-    const QString clip = tree.addFile("A", "clip[1].swf");
-    const QString movie = tree.addFile("A", "movie[1].swf");
+TEST_F(SearchCommandsTest, SaveAndDeleteActOnTheSelectedRowNotOnAnEarlierPlay) {
+    const QString clip = tree.addFile("A", "clip[1].swf", 1000);
+    const QString movie = tree.addFile("A", "movie[1].swf", 2000);
     commands.ScanCache();
     play("movie");
     select(commands, rowOf(commands, "clip"));  // selected without a play, as a right click does
+    const test::TempFolder out;
+    platform.saveAnswers.push_back(out.path() + "copy");
+    commands.SaveSelection();
+    EXPECT_EQ(out.read("copy").size(), 1000);
+
     platform.messageAnswers.push_back(MessageAnswer::Yes);
     commands.subDelete();
     EXPECT_TRUE(platform.messages.back().text.startsWith("clip "));
