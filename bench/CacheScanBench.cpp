@@ -3,13 +3,13 @@
 // time, "cpu_vs_find" in processor time (steadier on a busy machine).
 // RV_BENCH_CACHE names the cache folder to use (built there when missing); by default a
 // temporary one is built.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <ctime>
@@ -94,8 +94,9 @@ private:
             clock.start();
             QProcess find;
             find.setStandardOutputFile(QProcess::nullDevice());
-            find.start(QStringLiteral("find"), {cacheFolder() + QStringLiteral("/Content.IE5"), QStringLiteral("-type"),
-                                                QStringLiteral("f"), QStringLiteral("-printf"), QStringLiteral("%s %p\\n")});
+            find.start(QStringLiteral("find"),
+                       {cacheFolder() + QStringLiteral("/Content.IE5"), QStringLiteral("-type"), QStringLiteral("f"),
+                        QStringLiteral("-printf"), QStringLiteral("%s %p\\n")});
             find.waitForFinished(-1);
             findSeconds_ = std::min(findSeconds_, static_cast<double>(clock.nsecsElapsed()) / 1e9);
             findCpuSeconds_ = std::min(findCpuSeconds_, childCpuSeconds() - cpuBefore);
@@ -161,4 +162,3 @@ void FilterRebuild(benchmark::State& bench) {
 BENCHMARK(FilterRebuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

@@ -21,7 +21,9 @@ namespace {
 const QString ProgramTitle = QStringLiteral("REEL VORTEX");
 const QString MovieFilter = QStringLiteral("Shockwave Flash (*.swf);;All Files (*)");
 
-std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
+std::filesystem::path fsPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
 
 // Replaces a file already at `to`; copying a file onto itself is refused rather than truncating it.
 void copyReplacing(const QString& from, const QString& to) {
@@ -122,9 +124,9 @@ void SearchCommands::subDelete() {
     const std::optional<int> entry = findEntry(text);
     if (!entry) return;  // no file answers to this row, so there is nothing to ask about
     const QPersistentModelIndex asked = model_.index(*row, 0);
-    const MessageAnswer answer = platform_.messageBox(
-        text + QStringLiteral(" を削除しますか？\r\n削除されたファイルは元に戻せません。"), ProgramTitle,
-        MessageButtons::YesNo, MessageIcon::Question);
+    const MessageAnswer answer =
+        platform_.messageBox(text + QStringLiteral(" を削除しますか？\r\n削除されたファイルは元に戻せません。"),
+                             ProgramTitle, MessageButtons::YesNo, MessageIcon::Question);
     if (answer != MessageAnswer::Yes) return;
 
     Hourglass busy(platform_);

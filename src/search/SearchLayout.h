@@ -13,7 +13,7 @@ inline constexpr int SearchWindowMinimum = 3000;  // outer width and height, twi
 std::optional<QSize> snappedOuterSize(QSize outer);
 
 struct SearchLayoutInput {
-    int scaleWidth = 0;   // inner size of the window
+    int scaleWidth = 0;  // inner size of the window
     int scaleHeight = 0;
     int listTop = 0;
     int textLeft = 0;

@@ -20,9 +20,9 @@ struct SearchState {
     std::vector<QString> EntryFolders = std::vector<QString>(ScanRowLimit + 1);
     std::int32_t EntryCount = 0;
 
-    QString SelectedPath;          // the file that play loads, save copies and delete removes
+    QString SelectedPath;  // the file that play loads, save copies and delete removes
     std::int32_t SelectedIndex = 0;
-    QString LastPlayedText;        // row text of the last play
+    QString LastPlayedText;          // row text of the last play
     std::int32_t NextSortOrder = 0;  // of the next column sort: 0 ascending, 1 descending
 
     QString entryPath(int i) const {

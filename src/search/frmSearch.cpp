@@ -161,7 +161,8 @@ void frmSearch::LayoutSearchWindow() {
     const int tpp = platform_.twipsPerPixel();
     const QSize frameExtra = frameGeometry().size() - size();
     if (const std::optional<QSize> snapped = snappedOuterSize(frameGeometry().size() * tpp))
-        resize(toPixels(snapped->width(), tpp) - frameExtra.width(), toPixels(snapped->height(), tpp) - frameExtra.height());
+        resize(toPixels(snapped->width(), tpp) - frameExtra.width(),
+               toPixels(snapped->height(), tpp) - frameExtra.height());
     SearchLayoutInput in;
     in.scaleWidth = width() * tpp;
     in.scaleHeight = height() * tpp;

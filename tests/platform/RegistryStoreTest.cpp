@@ -18,14 +18,17 @@ TEST(RegistryStore, FindsTheValueUnderItsKey) {
         const char* text;
         const char* value;
     } cases[] = {
-        {"[Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\nCache=/home/u/cache\n", "/home/u/cache"},
+        {"[Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\nCache=/home/u/cache\n",
+         "/home/u/cache"},
         {"[software\\microsoft\\windows\\currentversion\\explorer\\shell folders]\r\ncache = /c \r\n", "/c"},
         {"[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\nCache=/hive\n",
          "/hive"},
         {"\xEF\xBB\xBF[Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\nCache=/bom", "/bom"},
-        {"[Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\n\"Cache\"=\"C:\\\\Temp\\\\\\\"q\\\"\"\n",
+        {"[Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell "
+         "Folders]\n\"Cache\"=\"C:\\\\Temp\\\\\\\"q\\\"\"\n",
          "C:\\Temp\\\"q\""},
-        {"[Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\n; Cache=/comment\nCache=/real\n", "/real"},
+        {"[Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\n; Cache=/comment\nCache=/real\n",
+         "/real"},
         {"[Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders]\nCache=/user\n", ""},
         {"Cache=/outside\n[Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\nOther=1\n", ""},
         {"[Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\nCache\n[Other]\nCache=/x\n", ""},

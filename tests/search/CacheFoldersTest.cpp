@@ -1,5 +1,5 @@
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 #include "CacheTree.h"
 #include "FakePlatform.h"
@@ -38,7 +38,8 @@ TEST(CacheFolders, ContentFolderComesFromTheFirstNonEmptyValue) {
         test::FakePlatform platform;
         if (c.shell) platform.registry[{ShellFoldersKey, Cache}] = QString::fromUtf8(c.shell);
         if (c.user) platform.registry[{UserShellFoldersKey, Cache}] = QString::fromUtf8(c.user);
-        EXPECT_EQ(FindCacheContentFolder(platform), c.content) << (c.shell ? c.shell : "-") << " " << (c.user ? c.user : "-");
+        EXPECT_EQ(FindCacheContentFolder(platform), c.content)
+            << (c.shell ? c.shell : "-") << " " << (c.user ? c.user : "-");
     }
 }
 

@@ -18,7 +18,8 @@ QStringList namesOf(const std::vector<ScannedEntry>& entries) {
 
 TEST(FileList, ListsSwfFilesInAnyCaseWithoutHiddenOnesInNameOrder) {
     test::CacheTree tree;
-    for (const char* name : {"b[1].swf", "A[1].SWF", "c[1].Swf", ".hidden[1].swf", "page[1].htm", "swf", "d[1].swf.bak"})
+    for (const char* name :
+         {"b[1].swf", "A[1].SWF", "c[1].Swf", ".hidden[1].swf", "page[1].htm", "swf", "d[1].swf.bak"})
         tree.addFile("X", name);
     QDir().mkpath(tree.subfolder("X") + "/dir[1].swf");  // a folder is no file
     FileList File1;
@@ -68,7 +69,8 @@ TEST(CacheScan, NameRepeatsOnceThirtyOneOthersWereAdded) {
     tree.addFile("D", "g00[1].swf");
     tree.addFile("E", "aaa[1].swf");  // 31 others since: listed again
     const auto entries = scanCacheFolders(
-        {tree.subfolder("A"), tree.subfolder("B"), tree.subfolder("C"), tree.subfolder("D"), tree.subfolder("E")}, true);
+        {tree.subfolder("A"), tree.subfolder("B"), tree.subfolder("C"), tree.subfolder("D"), tree.subfolder("E")},
+        true);
     ASSERT_EQ(entries.size(), 33u);
     EXPECT_EQ(entries.back().folder, tree.subfolder("E") + "/");
 }

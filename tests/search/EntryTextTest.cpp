@@ -25,14 +25,10 @@ TEST(EntryText, SizeTextIsThousandsGroupedAndPaddedTo15) {
         std::int64_t bytes;
         const char* text;
     } cases[] = {
-        {0, "              1"},
-        {999, "              1"},
-        {1999, "              1"},
-        {2000, "              2"},
-        {999'999, "            999"},
-        {1'000'000, "          1,000"},
-        {1'234'567, "          1,234"},
-        {1'234'567'890'123, "  1,234,567,890"},
+        {0, "              1"},         {999, "              1"},
+        {1999, "              1"},      {2000, "              2"},
+        {999'999, "            999"},   {1'000'000, "          1,000"},
+        {1'234'567, "          1,234"}, {1'234'567'890'123, "  1,234,567,890"},
         {-1, "              1"},
     };
     for (const auto& c : cases) {
@@ -66,14 +62,10 @@ TEST(EntryText, FilterSearchesTheNameLessItsExtensionInUpperCase) {
         const char* filter;
         bool matches;
     } cases[] = {
-        {"movie[1].swf", "MOVIE", true},
-        {"MOVIE[1].SWF", "MOVIE", true},
-        {"mymovie[1].swf", "MOVIE", true},
-        {"clip[1].swf", "MOVIE", false},
-        {"clip[1].swf", "[1", true},      // the cache's counter takes part
-        {"clip[1].swf", ".SWF", false},   // the extension does not
-        {"a.swf.swf[1].swf", ".SWF", true},
-        {"clip[1].swf", "", true},
+        {"movie[1].swf", "MOVIE", true},    {"MOVIE[1].SWF", "MOVIE", true}, {"mymovie[1].swf", "MOVIE", true},
+        {"clip[1].swf", "MOVIE", false},    {"clip[1].swf", "[1", true},  // the cache's counter takes part
+        {"clip[1].swf", ".SWF", false},                                   // the extension does not
+        {"a.swf.swf[1].swf", ".SWF", true}, {"clip[1].swf", "", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(filterMatches(QString::fromUtf8(c.name), QString::fromUtf8(c.filter)), c.matches)

@@ -2,9 +2,9 @@
 // it and a main window movie control whose caption changes are recorded.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QStringList>
 #include <ostream>
-#include <gtest/gtest.h>
 
 #include "CacheTree.h"
 #include "FakePlatform.h"

@@ -32,7 +32,7 @@ TEST(SearchLayout, ControlsFollowTheInnerSize) {
 TEST(SearchLayout, RoundsHalvesToEven) {
     SearchLayoutInput in;
     in.scaleWidth = 440 + 13;
-    in.column2Width = 5;  // 13 - 6.5 = 6.5 -> 6
+    in.column2Width = 5;   // 13 - 6.5 = 6.5 -> 6
     in.buttonHeight = 45;  // 45 / 3 = 15
     EXPECT_EQ(layoutSearchWindow(in).column1Width, 6);
     in.scaleWidth = 440 + 14;  // 14 - 6.5 = 7.5 -> 8

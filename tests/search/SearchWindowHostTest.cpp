@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTreeView>
-#include <gtest/gtest.h>
 
 #include "SearchFixture.h"
 #include "search/SearchWindowHost.h"

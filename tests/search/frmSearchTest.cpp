@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +9,6 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QTreeView>
-#include <gtest/gtest.h>
 
 #include "SearchFixture.h"
 #include "TempFolder.h"
