@@ -62,3 +62,15 @@ TEST(RegistryStore, OversizedOrUnreadableStoreGivesNothing) {
     folder.write("binary.ini", QByteArray("\0\xff\xfe[\0\n=", 8));
     EXPECT_EQ(RegistryStore(folder.path() + "binary.ini").value(Shell, "Cache"), "");
 }
+
+TEST(RegistryStore, EveryCutOfAStoreIsReadWithoutFailing) {
+    const QString valueLine = "\"Cache\"=\"/c\\\\d\\\"e\"";
+    const QString text = "\uFEFF[HKEY_CURRENT_USER\\" + Shell + "]\r\n" + valueLine + "\r\n[x]\n=\n[\n]\n";
+    const qsizetype whole = text.indexOf(valueLine) + valueLine.size();
+    for (qsizetype cut = 0; cut <= text.size(); ++cut) {
+        const QString found = RegistryStore::valueIn(text.left(cut), Shell, "Cache");
+        if (cut >= whole) {
+            EXPECT_EQ(found, "/c\\d\"e") << cut;
+        }
+    }
+}
