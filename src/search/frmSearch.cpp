@@ -1,6 +1,5 @@
 #include "search/frmSearch.h"
 
-#include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,7 +11,6 @@
 #include <QTreeView>
 #include <cmath>
 
-#include "app/Twips.h"
 #include "platform/Platform.h"
 #include "search/SearchCommands.h"
 #include "search/SearchLayout.h"
