@@ -21,6 +21,7 @@ namespace {
 constexpr int FilterDelayMs = 350;
 constexpr int SizeColumnTwips = 1500;
 
+// Nearest whole pixel, a half going to the even one; layout lengths may hold half twips.
 int toPixels(double twips, int tpp) { return static_cast<int>(std::nearbyint(twips / tpp)); }
 
 }  // namespace
@@ -69,6 +70,7 @@ void frmSearch::createControls() {
 
     Command1 = new QPushButton(QStringLiteral("保存"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);  // the look of the default button; keyPressEvent gives it Enter
     setGeometryTwips(Command1, 4065, 4080, 1215, 375);
 
     Timer1 = new QTimer(this);
