@@ -49,6 +49,9 @@ public:
     QString commandLine() const override { return {}; }
     QString readUserRegistryValue(const QString&, const QString&) const override { return cache_; }
     void endProcess() override {}
+    QString userDataFolder() const override { return {}; }
+    QString userConfigFolder() const override { return {}; }
+    bool runTool(const QString&, const QStringList&) override { return false; }
 
 private:
     QString cache_;
