@@ -1,7 +1,7 @@
 // The one entry of rv_bench: Google Benchmark on a QApplication that draws offscreen, so benchmarks
 // may create widgets. Benchmark files only register their cases; none defines its own main.
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
