@@ -73,7 +73,7 @@ void frmMain::DrawButtonStrip() {
     frmResize();
 }
 
-void frmMain::frmResize() { layOutMainWindow(bar()); }
+void frmMain::frmResize() { layOutMainWindow(bar(), !outerSize_.awaiting(*this)); }
 
 void frmMain::PaintButton(int button, ButtonLook look) { rv::PaintButton(bar(), button, look); }
 

@@ -42,8 +42,15 @@ void OuterSizeRequest::settle(QWidget& window, int tpp) {
     if (!pending_ || !window.isVisible() || !isNormalState(window) || frameExtra(window).isNull()) return;
     const QSize outer = *pending_;
     pending_.reset();
-    setOuterHeightTwips(window, outer.height(), tpp);
-    setOuterWidthTwips(window, outer.width(), tpp);
+    const QSize inner = QSize(twipsToPixels(outer.width(), tpp), twipsToPixels(outer.height(), tpp)) - frameExtra(window);
+    if (inner == window.size()) return;
+    asked_ = inner;  // before asking: some window systems deliver the resize while it is being asked
+    window.resize(inner);
+}
+
+bool OuterSizeRequest::awaiting(const QWidget& window) {
+    if (asked_ && window.size() == *asked_) asked_.reset();
+    return asked_.has_value();
 }
 
 }  // namespace rv

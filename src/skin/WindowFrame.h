@@ -25,11 +25,19 @@ public:
     void request(QWidget& window, QSize outerTwips, int tpp);
     // Call whenever the frame may have become known (the window was shown, moved or resized).
     void settle(QWidget& window, int tpp);
-    // The window has been on the screen long enough: a frame that appears later is left alone.
-    void drop() { pending_.reset(); }
+    // True while the window has not yet taken the size asked of it: it still measures the size it
+    // is leaving, which must not be remembered.
+    bool awaiting(const QWidget& window);
+    // The window has been on the screen long enough: a frame that appears later is left alone, and
+    // a size the window manager did not grant is no longer waited for.
+    void drop() {
+        pending_.reset();
+        asked_.reset();
+    }
 
 private:
     std::optional<QSize> pending_;
+    std::optional<QSize> asked_;
 };
 
 }  // namespace rv

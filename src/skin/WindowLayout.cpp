@@ -1,6 +1,7 @@
 #include "skin/WindowLayout.h"
 
 #include "app/Module1.h"
+#include "app/Twips.h"
 #include "platform/Platform.h"
 #include "skin/BarDrawing.h"
 #include "skin/BarGeometry.h"
@@ -38,7 +39,14 @@ void placeAreasNow(const BarContext& c, int tpp) {
 
 }  // namespace
 
-void layOutMainWindow(const BarContext& c) {
+std::int32_t rememberedTwips(std::int32_t stored, std::int32_t current, int tpp) {
+    // The window is sized in whole pixels, so a size in twips comes back rounded to a pixel. A stored
+    // size that still gives the window's pixel size is kept as it stands: an unchanged window writes
+    // back exactly the size it was given.
+    return twipsToPixels(stored, tpp) * tpp == current ? stored : current;
+}
+
+void layOutMainWindow(const BarContext& c, bool rememberSize) {
     if (!c.window.isVisible()) return;
     const int tpp = c.platform.twipsPerPixel();
     springBackToMinimum(c, tpp);
@@ -46,10 +54,10 @@ void layOutMainWindow(const BarContext& c) {
     drawBottomBarTiles(c);
     drawSideBar(c);
     placeAreasNow(c, tpp);
-    if (isNormalState(c.window)) {
+    if (rememberSize && isNormalState(c.window)) {
         const QSize outer = outerSizeTwips(c.window, tpp);
-        c.m.Settings.WindowWidth = outer.width();
-        c.m.Settings.WindowHeight = outer.height();
+        c.m.Settings.WindowWidth = rememberedTwips(c.m.Settings.WindowWidth, outer.width(), tpp);
+        c.m.Settings.WindowHeight = rememberedTwips(c.m.Settings.WindowHeight, outer.height(), tpp);
     }
 }
 

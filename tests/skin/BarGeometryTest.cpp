@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "skin/BarGeometry.h"
+#include "skin/WindowLayout.h"
 
 using namespace rv;
 
@@ -123,3 +124,16 @@ TEST(BarGeometry, WindowGrowsBackToTheSkinsMinimum) {
 }
 
 }  // namespace
+
+TEST(WindowSize, KeepsTheStoredSizeWhileTheWindowStillMeasuresIt) {
+    const struct {
+        std::int32_t stored, current, remembered;
+    } cases[] = {
+        {8500, 8505, 8500},  // 567 pixels either way: unchanged
+        {7000, 7005, 7000},
+        {8500, 8520, 8520},  // resized by a pixel
+        {8505, 8505, 8505},
+        {0, 1800, 1800},     // a size the window could not take
+    };
+    for (const auto& c : cases) EXPECT_EQ(rv::rememberedTwips(c.stored, c.current, 15), c.remembered) << c.stored;
+}
