@@ -118,7 +118,10 @@ void frmMain::picBar1MouseDown(QPoint pos, Qt::MouseButton button) {
     commands_->press(button, picBar1->mapToGlobal(pos));
 }
 
-void frmMain::picBar1MouseUp(Qt::MouseButton button) { commands_->release(button); }
+void frmMain::picBar1MouseUp(Qt::MouseButton button) {
+    commands_->release(button);
+    if (!commands_->IsHolding && QWidget::mouseGrabber() == picBar1) picBar1->releaseMouse();
+}
 
 void frmMain::paintButtonNormal(int) {}
 
