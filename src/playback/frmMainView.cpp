@@ -51,7 +51,9 @@ WindowSizes frmMainView::windowSizes() const {
 }
 
 QImage frmMainView::windowPicture() {
+    // At the screen's own scale: one pixel of the picture for one pixel of the window's geometry.
     QImage client = window_.grab().toImage();
+    if (client.size() != window_.size()) client = client.scaled(window_.size());
     client.setDevicePixelRatio(1.0);
     const QPoint clientOffset = window_.geometry().topLeft() - window_.frameGeometry().topLeft();
     return composeWindowPicture(client, clientOffset, window_.frameGeometry().size());
