@@ -5,6 +5,7 @@
 
 #include "FakePlatform.h"
 #include "TempFolder.h"
+#include "TinyMovie.h"
 #include "app/Module1.h"
 #include "app/frmMain.h"
 #include "playback/MovieControl.h"
@@ -27,7 +28,7 @@ protected:
         platform.screen = QSize(1024, 768);
         window = std::make_unique<frmMain>(m, platform);
         window->show();
-        m.CurrentMovie = "/movies/intro.swf";
+        m.CurrentMovie = test::writeTinyMovie(folder, "intro.swf", 30);
         window->subOLE();
         window->Flash->setBackgroundColor(125);
         window->Flash->setScaleMode(2);
@@ -58,7 +59,7 @@ TEST_F(FullScreenTest, MovieMovesAcrossAndPlaysThereWhateverThePlayState) {
     frmFull* full = enter();
     ASSERT_NE(full, nullptr);
     EXPECT_TRUE(window->Flash->movie().isEmpty());
-    EXPECT_EQ(full->Flash2->movie(), "/movies/intro.swf");
+    EXPECT_EQ(full->Flash2->movie(), m.CurrentMovie);
     EXPECT_TRUE(full->Flash2->isRunning());
     // A second request while it is open opens no second window.
     window->mnuMisc->mnuFull->trigger();
@@ -75,7 +76,7 @@ TEST_F(FullScreenTest, ClickOnTheMarginGivesTheMovieBackAndClosesTheWindow) {
         QTest::mouseClick(full, Qt::LeftButton, {}, QPoint(5, 5));
         deleteClosed();
         EXPECT_FALSE(full);
-        EXPECT_EQ(window->Flash->movie(), "/movies/intro.swf");
+        EXPECT_EQ(window->Flash->movie(), m.CurrentMovie);
         EXPECT_EQ(window->Flash->isRunning(), playing);
     }
 }
@@ -87,7 +88,7 @@ TEST_F(FullScreenTest, ClosingTheWindowAnotherWayGivesTheMovieBackToo) {
     full->close();
     deleteClosed();
     EXPECT_FALSE(full);
-    EXPECT_EQ(window->Flash->movie(), "/movies/intro.swf");
+    EXPECT_EQ(window->Flash->movie(), m.CurrentMovie);
     EXPECT_TRUE(window->Flash->isRunning());
 }
 

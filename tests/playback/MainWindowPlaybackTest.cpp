@@ -8,6 +8,7 @@
 
 #include "FakePlatform.h"
 #include "TempFolder.h"
+#include "TinyMovie.h"
 #include "app/Module1.h"
 #include "app/frmMain.h"
 #include "playback/MovieControl.h"
@@ -24,8 +25,10 @@ protected:
     test::FakePlatform platform;
     Module1 m;
     std::unique_ptr<frmMain> window;
+    QString movie;
 
     void SetUp() override {
+        movie = test::writeTinyMovie(folder, "intro.swf", 30);
         m.AppFolder = folder.path();
         m.Settings.LastFolder = "/old/";
         window = std::make_unique<frmMain>(m, platform);
@@ -77,12 +80,12 @@ TEST_F(MainWindowPlaybackTest, DropOfAnotherKindOfFileIsIgnored) {
 }
 
 TEST_F(MainWindowPlaybackTest, CommandLineMovieCountsAsDropped) {
-    m.CommandLineMovie = "/movies/intro.swf";
+    m.CommandLineMovie = movie;
     window->load();
-    EXPECT_EQ(m.CurrentMovie, "/movies/intro.swf");
+    EXPECT_EQ(m.CurrentMovie, movie);
     EXPECT_TRUE(m.IsPlaying);
     EXPECT_TRUE(window->Flash->isRunning());
-    EXPECT_EQ(m.Settings.LastFolder, "/movies/");
+    EXPECT_EQ(m.Settings.LastFolder, folder.path());
     EXPECT_TRUE(m.MovieTitle.isEmpty());
 }
 
@@ -118,7 +121,7 @@ TEST_F(MainWindowPlaybackTest, BookmarkEntriesRecordJumpAndClear) {
     menu.mnuRCount[2]->trigger();  // no movie yet: nothing
     EXPECT_EQ(menu.mnuRCount[2]->text(), "&3 :");
 
-    openMovie("/movies/intro.swf");
+    openMovie(movie);
     const std::int32_t frame = window->Flash->frameNum();
     menu.mnuRCount[2]->trigger();
     EXPECT_EQ(m.Bookmarks[2], frame);
@@ -148,7 +151,7 @@ TEST_F(MainWindowPlaybackTest, SimpleMenuEntriesReachTheirCommands) {
     EXPECT_EQ(platform.beeps, 1);
     window->mnuMisc->mnuCapture->trigger();  // no movie loaded
     EXPECT_EQ(platform.beeps, 2);
-    openMovie("/movies/intro.swf");
+    openMovie(movie);
     window->mnuMisc->mnuOption->trigger();
     EXPECT_EQ(optionShows, 1);
     EXPECT_FALSE(window->Flash->isRunning());
@@ -157,7 +160,7 @@ TEST_F(MainWindowPlaybackTest, SimpleMenuEntriesReachTheirCommands) {
 TEST_F(MainWindowPlaybackTest, BarReleaseRunsTheCommandOfTheCurrentButton) {
     int searchShows = 0;
     window->showSearchWindow = [&] { ++searchShows; };
-    openMovie("/movies/intro.swf");
+    openMovie(movie);
     m.HoverButton = 2;
     emit window->picBar1->mouseReleased(QPoint(1, 1), Qt::RightButton);
     EXPECT_TRUE(m.IsPlaying);
@@ -171,7 +174,7 @@ TEST_F(MainWindowPlaybackTest, BarReleaseRunsTheCommandOfTheCurrentButton) {
     m.HoverButton = 1;
     emit window->picBar1->mouseReleased(QPoint(1, 1), Qt::LeftButton);
     EXPECT_FALSE(window->Flash->isHidden());
-    EXPECT_EQ(window->Flash->movie(), "/movies/intro.swf");
+    EXPECT_EQ(window->Flash->movie(), movie);
     m.HoverButton = 6;
     emit window->picBar1->mouseReleased(QPoint(1, 1), Qt::LeftButton);
     EXPECT_EQ(searchShows, 1);
@@ -180,7 +183,7 @@ TEST_F(MainWindowPlaybackTest, BarReleaseRunsTheCommandOfTheCurrentButton) {
 
 TEST_F(MainWindowPlaybackTest, HeldStepButtonTakesTheMouseAndHoldsBackMovesUntilTheRelease) {
     window->show();
-    openMovie("/movies/intro.swf");
+    openMovie(movie);
     QSignalSpy moves(window->picBar1, &PictureBox::mouseMoved);
     auto move = [this] {
         QMouseEvent event(QEvent::MouseMove, QPointF(40, 3), window->picBar1->mapToGlobal(QPointF(40, 3)),
@@ -207,7 +210,7 @@ TEST_F(MainWindowPlaybackTest, HeldStepButtonTakesTheMouseAndHoldsBackMovesUntil
 TEST_F(MainWindowPlaybackTest, CaptureOfTheMainWindowIsTheMovieAreaSize) {
     window->resize(400, 300);
     window->show();
-    openMovie("/movies/intro.swf");
+    openMovie(movie);
     platform.messageAnswers.push_back(MessageAnswer::No);
     window->Flash->resize(120, 90);
     window->Flash->setBackgroundColor(0xFF0000);
