@@ -47,9 +47,8 @@ public:
 
     // The misc menu that bar button 7 pops up.
     MiscMenu* mnuMisc = nullptr;
-    // The search window and the options dialog, shown modeless by the bar and the misc menu.
+    // The search window, shown modeless by the bar's search button.
     std::function<void()> showSearchWindow;
-    std::function<void()> showOptionsDialog;
 
 protected:
     // Files dropped on the window or on either bar.

@@ -3,6 +3,7 @@
 #include <QCursor>
 
 #include "app/frmMain.h"
+#include "options/OptionDialogCommand.h"
 #include "platform/Platform.h"
 #include "playback/Capture.h"
 #include "playback/MovieControl.h"
@@ -11,7 +12,7 @@
 
 namespace rv {
 
-frmMainView::frmMainView(frmMain& window, const Module1& m, Platform& platform)
+frmMainView::frmMainView(frmMain& window, Module1& m, Platform& platform)
     : window_(window), m_(m), platform_(platform) {}
 
 void frmMainView::setCaption(const QString& caption) { window_.setWindowTitle(caption); }
@@ -30,9 +31,7 @@ void frmMainView::showSearchWindow() {
     if (window_.showSearchWindow) window_.showSearchWindow();
 }
 
-void frmMainView::showOptionsDialog() {
-    if (window_.showOptionsDialog) window_.showOptionsDialog();
-}
+void frmMainView::showOptionsDialog() { showOptionDialog(m_, platform_, window_); }
 
 // One full-screen window at a time: while it is open the main window holds no movie to hand over.
 void frmMainView::showFullScreen() {

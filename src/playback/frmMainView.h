@@ -14,7 +14,7 @@ struct Module1;
 
 class frmMainView final : public MainWindowView {
 public:
-    frmMainView(frmMain& window, const Module1& m, Platform& platform);
+    frmMainView(frmMain& window, Module1& m, Platform& platform);
 
     void setCaption(const QString& caption) override;
     void setBookmarkCaption(int slot, const QString& caption) override;
@@ -30,7 +30,7 @@ public:
 
 private:
     frmMain& window_;
-    const Module1& m_;
+    Module1& m_;
     Platform& platform_;
     QPointer<frmFull> full_;
 };

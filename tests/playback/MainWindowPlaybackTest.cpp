@@ -11,6 +11,7 @@
 #include "TinyMovie.h"
 #include "app/Module1.h"
 #include "app/frmMain.h"
+#include "options/frmOption.h"
 #include "playback/MovieControl.h"
 #include "skin/MiscMenu.h"
 #include "skin/PictureBox.h"
@@ -143,8 +144,6 @@ TEST_F(MainWindowPlaybackTest, BookmarkEntriesRecordJumpAndClear) {
 }
 
 TEST_F(MainWindowPlaybackTest, SimpleMenuEntriesReachTheirCommands) {
-    int optionShows = 0;
-    window->showOptionsDialog = [&] { ++optionShows; };
     window->mnuMisc->mnuVersion->trigger();
     EXPECT_EQ(platform.messages.size(), 1u);
     window->mnuMisc->mnuFull->trigger();  // no movie opened
@@ -153,7 +152,10 @@ TEST_F(MainWindowPlaybackTest, SimpleMenuEntriesReachTheirCommands) {
     EXPECT_EQ(platform.beeps, 2);
     openMovie(movie);
     window->mnuMisc->mnuOption->trigger();
-    EXPECT_EQ(optionShows, 1);
+    auto* dialog = window->findChild<frmOption*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
     EXPECT_FALSE(window->Flash->isRunning());
 }
 
