@@ -17,6 +17,8 @@
 #include "playback/MovieOps.h"
 #include "playback/PlayState.h"
 #include "playback/frmMainView.h"
+#include "search/SearchWindowHost.h"
+#include "search/frmSearch.h"
 #include "skin/ButtonCommands.h"
 #include "skin/MiscMenu.h"
 #include "skin/MiscMenuCommands.h"
@@ -83,6 +85,14 @@ void frmMain::setUpCommands() {
     commands_ = std::make_unique<ButtonCommands>(m_, platform_, *flashOps_, *view_);
     mnuMisc = new MiscMenu(this);
     connectMiscMenu();
+    // A movie played from the search window renames the window and empties the bookmarks.
+    search_ = std::make_unique<SearchWindowHost>(m_, platform_,
+                                                 MainWindowLink{*Flash,
+                                                                [this](const QString& title) {
+                                                                    view_->setCaption(TitleCaption(title));
+                                                                    ClearBookmarks(m_, *view_);
+                                                                }},
+                                                 this);
 
     connect(picBar1, &PictureBox::mousePressed, this, &frmMain::picBar1MouseDown);
     connect(picBar1, &PictureBox::mouseReleased, this,
@@ -104,6 +114,8 @@ void frmMain::connectMiscMenu() {
     connect(mnuMisc->mnuOption, &QAction::triggered, this, [this] { OptionsCommand(platform_, *flashOps_, *view_); });
     connect(mnuMisc->mnuVersion, &QAction::triggered, this, [this] { VersionCommand(platform_); });
 }
+
+void frmMain::showSearchWindow() { search_->show(); }
 
 void frmMain::subOLE() { PlayDroppedMovie(m_, *flashOps_); }
 

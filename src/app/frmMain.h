@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 class QMimeData;
@@ -14,6 +13,7 @@ class MiscMenu;
 class MovieControl;
 class MovieControlOps;
 class PictureBox;
+class SearchWindowHost;
 class Platform;
 class frmMainView;
 struct Module1;
@@ -47,8 +47,9 @@ public:
 
     // The misc menu that bar button 7 pops up.
     MiscMenu* mnuMisc = nullptr;
-    // The search window, shown modeless by the bar's search button.
-    std::function<void()> showSearchWindow;
+    // The cache search window, shown modeless by the bar's search button.
+    void showSearchWindow();
+    SearchWindowHost* searchWindow() const { return search_.get(); }
 
 protected:
     // Files dropped on the window or on either bar.
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<MovieControlOps> flashOps_;
     std::unique_ptr<frmMainView> view_;
     std::unique_ptr<ButtonCommands> commands_;
+    std::unique_ptr<SearchWindowHost> search_;
 };
 
 }  // namespace rv

@@ -27,9 +27,7 @@ void frmMainView::paintButtonNormal(int button) { window_.paintButtonNormal(butt
 
 void frmMainView::popUpMiscMenu() { window_.mnuMisc->exec(QCursor::pos()); }
 
-void frmMainView::showSearchWindow() {
-    if (window_.showSearchWindow) window_.showSearchWindow();
-}
+void frmMainView::showSearchWindow() { window_.showSearchWindow(); }
 
 void frmMainView::showOptionsDialog() { showOptionDialog(m_, platform_, window_); }
 

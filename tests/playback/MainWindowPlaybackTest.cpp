@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "FakePlatform.h"
@@ -12,6 +13,10 @@
 #include "app/Module1.h"
 #include "app/frmMain.h"
 #include "options/frmOption.h"
+#include "playback/PlayState.h"
+#include "search/CacheFolders.h"
+#include "search/SearchWindowHost.h"
+#include "search/frmSearch.h"
 #include "playback/MovieControl.h"
 #include "skin/MiscMenu.h"
 #include "skin/PictureBox.h"
@@ -160,8 +165,7 @@ TEST_F(MainWindowPlaybackTest, SimpleMenuEntriesReachTheirCommands) {
 }
 
 TEST_F(MainWindowPlaybackTest, BarReleaseRunsTheCommandOfTheCurrentButton) {
-    int searchShows = 0;
-    window->showSearchWindow = [&] { ++searchShows; };
+    platform.registry[{ShellFoldersKey, "Cache"}] = folder.path() + "cache";
     openMovie(movie);
     m.HoverButton = 2;
     emit window->picBar1->mouseReleased(QPoint(1, 1), Qt::RightButton);
@@ -179,8 +183,31 @@ TEST_F(MainWindowPlaybackTest, BarReleaseRunsTheCommandOfTheCurrentButton) {
     EXPECT_EQ(window->Flash->movie(), movie);
     m.HoverButton = 6;
     emit window->picBar1->mouseReleased(QPoint(1, 1), Qt::LeftButton);
-    EXPECT_EQ(searchShows, 1);
+    ASSERT_NE(window->searchWindow()->window(), nullptr);
+    EXPECT_TRUE(window->searchWindow()->window()->isVisible());
     EXPECT_TRUE(window->Flash->movie().isEmpty());
+    EXPECT_FALSE(m.IsPlaying);
+}
+
+TEST_F(MainWindowPlaybackTest, MoviePlayedFromTheSearchWindowRenamesTheWindowAndClearsBookmarks) {
+    folder.write("cache/Content.IE5/AB12CD34/clip[1].swf", "FWS");
+    platform.registry[{ShellFoldersKey, "Cache"}] = folder.path() + "cache";
+    openMovie(movie);
+    window->mnuMisc->mnuRCount[0]->trigger();
+    m.Bookmarks[3] = 77;
+    m.HoverButton = 6;
+    emit window->picBar1->mouseReleased(QPoint(1, 1), Qt::LeftButton);
+    frmSearch* search = window->searchWindow()->window();
+    ASSERT_NE(search, nullptr);
+    ASSERT_EQ(search->ListView1->model()->rowCount(), 1);
+    const QModelIndex first = search->ListView1->model()->index(0, 0);
+    search->ListView1->setCurrentIndex(first);
+    emit search->ListView1->clicked(first);
+    EXPECT_EQ(window->windowTitle(), TitleCaption(m.MovieTitle));
+    EXPECT_FALSE(m.MovieTitle.isEmpty());
+    EXPECT_EQ(m.Bookmarks, (std::array<std::int32_t, 5>{}));
+    EXPECT_EQ(window->mnuMisc->mnuPCount[0]->text(), "&1 :");
+    EXPECT_EQ(window->mnuMisc->mnuRCount[0]->text(), "&1 :");
 }
 
 TEST_F(MainWindowPlaybackTest, HeldStepButtonTakesTheMouseAndHoldsBackMovesUntilTheRelease) {
