@@ -4,11 +4,16 @@
 #include <QWidget>
 #include <memory>
 
+#include "skin/BarContext.h"
+#include "skin/BarGeometry.h"
+#include "skin/WindowFrame.h"
+
 class QMimeData;
 
 namespace rv {
 
 class ButtonCommands;
+class ImageBox;
 class MiscMenu;
 class MovieControl;
 class MovieControlOps;
@@ -31,10 +36,14 @@ public:
     void DrawButtonStrip();
     // Lays the bars and the movie area out for the window's current size.
     void frmResize();
+    // Draws one bar button in its normal or highlighted look.
+    void PaintButton(int button, ButtonLook look);
 
     MovieControl* Flash = nullptr;
     PictureBox* picBar1 = nullptr;
     PictureBox* picBar2 = nullptr;
+    ImageBox* imgTemp = nullptr;    // hidden scratch image for skin pictures
+    PictureBox* picWall = nullptr;  // hidden drawing surface for the screen capture
 
     // Plays CurrentMovie as a dropped movie.
     void subOLE();
@@ -42,8 +51,6 @@ public:
     void subNext();
     // True while a step button is held.
     bool IsHolding() const;
-    // Draws one bar button in its normal look.
-    void paintButtonNormal(int button);
 
     // The misc menu that bar button 7 pops up.
     MiscMenu* mnuMisc = nullptr;
@@ -52,6 +59,11 @@ public:
     SearchWindowHost* searchWindow() const { return search_.get(); }
 
 protected:
+    // Every change of size or state lays the window out; the first display counts as one.
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // Files dropped on the window or on either bar.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -62,6 +74,8 @@ protected:
 
 private:
     void setOuterSizeTwips(int widthTwips, int heightTwips);
+    BarContext bar();
+    void picBar1MouseMove(QPoint pos);
     void setUpCommands();
     void connectMiscMenu();
     void picBar1MouseDown(QPoint pos, Qt::MouseButton button);
@@ -70,6 +84,7 @@ private:
 
     Module1& m_;
     Platform& platform_;
+    OuterSizeRequest outerSize_;
     std::unique_ptr<MovieControlOps> flashOps_;
     std::unique_ptr<frmMainView> view_;
     std::unique_ptr<ButtonCommands> commands_;

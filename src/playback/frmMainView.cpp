@@ -23,7 +23,7 @@ void frmMainView::setBookmarkCaption(int slot, const QString& caption) {
     window_.mnuMisc->mnuRCount[slot]->setText(caption);
 }
 
-void frmMainView::paintButtonNormal(int button) { window_.paintButtonNormal(button); }
+void frmMainView::paintButtonNormal(int button) { window_.PaintButton(button, ButtonLook::Normal); }
 
 void frmMainView::popUpMiscMenu() { window_.mnuMisc->exec(QCursor::pos()); }
 
