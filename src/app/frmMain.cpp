@@ -202,13 +202,9 @@ void frmMain::dropEvent(QDropEvent* event) {
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-        case QEvent::DragEnter:
-            dragEnterEvent(static_cast<QDragEnterEvent*>(event));
-            return true;
+        case QEvent::DragEnter: dragEnterEvent(static_cast<QDragEnterEvent*>(event)); return true;
         case QEvent::DragMove: static_cast<QDragMoveEvent*>(event)->acceptProposedAction(); return true;
-        case QEvent::Drop:
-            dropEvent(static_cast<QDropEvent*>(event));
-            return true;
+        case QEvent::Drop: dropEvent(static_cast<QDropEvent*>(event)); return true;
         case QEvent::MouseMove: return watched == picBar1 && commands_->IsHolding;
         default: return QWidget::eventFilter(watched, event);
     }

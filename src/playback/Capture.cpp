@@ -13,8 +13,7 @@ namespace rv {
 QRectF captureSourceTwips(const WindowSizes& sizes) {
     const double sideBorder = (sizes.outer.width() - sizes.inner.width()) / 2.0;
     const double captionAndBorders = sizes.outer.height() - sizes.inner.height();
-    return QRectF(sideBorder, captionAndBorders + sideBorder, sizes.movie.width() - 20.0,
-                  sizes.movie.height() - 100.0);
+    return QRectF(sideBorder, captionAndBorders + sideBorder, sizes.movie.width() - 20.0, sizes.movie.height() - 100.0);
 }
 
 QImage composeWindowPicture(const QImage& client, QPoint clientOffset, QSize outerSize) {

@@ -7,9 +7,7 @@
 
 namespace rv {
 
-std::int32_t fullScreenStartFrame(std::int32_t frame) {
-    return std::int64_t{frame} - 10 < 0 ? frame : frame - 10;
-}
+std::int32_t fullScreenStartFrame(std::int32_t frame) { return std::int64_t{frame} - 10 < 0 ? frame : frame - 10; }
 
 void handOverToFullScreen(const Module1& m, Platform& platform, MovieOps& main, MovieOps& full) {
     const std::int32_t frame = main.frameNum();

@@ -20,9 +20,7 @@ void ApplyPlayState(const Module1& m, MovieOps& flash) {
         flash.stop();
 }
 
-QString movieTitleFromFileName(const QString& fileName) {
-    return fileName.size() < 4 ? fileName : fileName.chopped(4);
-}
+QString movieTitleFromFileName(const QString& fileName) { return fileName.size() < 4 ? fileName : fileName.chopped(4); }
 
 namespace {
 

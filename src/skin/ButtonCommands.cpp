@@ -13,7 +13,16 @@ namespace rv {
 
 namespace {
 
-enum Button : std::int32_t { StepBack = 0, Play = 1, Pause = 2, Stop = 3, StepForward = 4, Open = 5, Search = 6, Misc = 7 };
+enum Button : std::int32_t {
+    StepBack = 0,
+    Play = 1,
+    Pause = 2,
+    Stop = 3,
+    StepForward = 4,
+    Open = 5,
+    Search = 6,
+    Misc = 7
+};
 
 bool isStepButton(std::int32_t button) { return button == StepBack || button == StepForward; }
 

@@ -1,5 +1,5 @@
-#include <QImageReader>
 #include <gtest/gtest.h>
+#include <QImageReader>
 
 #include "FakeMainWindowView.h"
 #include "FakeMovie.h"

@@ -13,7 +13,8 @@ namespace {
 
 TEST(FullScreenHandOverTest, StartsTenFramesBackUnlessThatIsBeforeTheFirst) {
     constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
-    const std::pair<std::int32_t, std::int32_t> cases[] = {{25, 15}, {9, 9}, {10, 0}, {0, 0}, {-1, -1}, {lowest, lowest}};
+    const std::pair<std::int32_t, std::int32_t> cases[] = {{25, 15}, {9, 9},   {10, 0},
+                                                           {0, 0},   {-1, -1}, {lowest, lowest}};
     for (auto [frame, start] : cases) EXPECT_EQ(fullScreenStartFrame(frame), start) << frame;
 }
 

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "FakePlatform.h"
 #include "TempFolder.h"

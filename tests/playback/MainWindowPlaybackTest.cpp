@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -5,7 +6,6 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTreeView>
-#include <gtest/gtest.h>
 
 #include "FakePlatform.h"
 #include "TempFolder.h"
@@ -13,11 +13,11 @@
 #include "app/Module1.h"
 #include "app/frmMain.h"
 #include "options/frmOption.h"
+#include "playback/MovieControl.h"
 #include "playback/PlayState.h"
 #include "search/CacheFolders.h"
 #include "search/SearchWindowHost.h"
 #include "search/frmSearch.h"
-#include "playback/MovieControl.h"
 #include "skin/MiscMenu.h"
 #include "skin/PictureBox.h"
 
@@ -57,9 +57,8 @@ bool dropOn(QWidget* target, const QList<QUrl>& urls) {
 }
 
 TEST_F(MainWindowPlaybackTest, DropOnTheWindowOrEitherBarPlaysTheMovie) {
-    const std::pair<QWidget*, QString> targets[] = {{window.get(), "/a/one.swf"},
-                                                    {window->picBar1, "/b/two.SWF"},
-                                                    {window->picBar2, "/c/three.swf"}};
+    const std::pair<QWidget*, QString> targets[] = {
+        {window.get(), "/a/one.swf"}, {window->picBar1, "/b/two.SWF"}, {window->picBar2, "/c/three.swf"}};
     for (const auto& [target, path] : targets) {
         SCOPED_TRACE(path.toStdString());
         window->Flash->setVisible(false);
@@ -215,8 +214,8 @@ TEST_F(MainWindowPlaybackTest, HeldStepButtonTakesTheMouseAndHoldsBackMovesUntil
     openMovie(movie);
     QSignalSpy moves(window->picBar1, &PictureBox::mouseMoved);
     auto move = [this] {
-        QMouseEvent event(QEvent::MouseMove, QPointF(40, 3), window->picBar1->mapToGlobal(QPointF(40, 3)),
-                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseMove, QPointF(40, 3), window->picBar1->mapToGlobal(QPointF(40, 3)), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window->picBar1, &event);
     };
     platform.atYield(3, [&] {

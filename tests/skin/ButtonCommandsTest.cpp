@@ -138,8 +138,8 @@ TEST_F(ButtonCommandsTest, PressOnlyActsOnTheStepButtons) {
 
 // Each pass yields twice, steps, yields three times, halts and yields twice more: seven yields.
 TEST_F(ButtonCommandsTest, ScrubStepsOncePerPassUntilTheReleaseWhicheverYieldItArrivesIn) {
-    const std::pair<int, std::vector<std::int32_t>> cases[] = {
-        {1, {2}}, {2, {2}}, {3, {2}}, {6, {2}}, {7, {2}}, {8, {2, 4}}, {14, {2, 4}}, {15, {2, 4, 6}}};
+    const std::pair<int, std::vector<std::int32_t>> cases[] = {{1, {2}}, {2, {2}},    {3, {2}},     {6, {2}},
+                                                               {7, {2}}, {8, {2, 4}}, {14, {2, 4}}, {15, {2, 4, 6}}};
     for (bool playing : {true, false}) {
         for (const auto& [releaseYield, frames] : cases) {
             SCOPED_TRACE(testing::Message() << "release at yield " << releaseYield << " playing " << playing);
@@ -175,9 +175,8 @@ struct WrapCase {
 
 TEST_F(ButtonCommandsTest, ScrubWrapsOnlyFromExactlyTheEnds) {
     const WrapCase cases[] = {
-        {4, 80, 80, {0, 2}},      {4, 80, 79, {81, 83}},    {0, 80, 0, {80, 78}},
-        {0, 80, 1, {-1, -3}},     {0, 240, 3, {0, 240}},    {4, 160, 159, {161, 163}},
-        {4, 100, 100, {0, 1}},    {0, 81, 0, {81, 80}},
+        {4, 80, 80, {0, 2}},   {4, 80, 79, {81, 83}},     {0, 80, 0, {80, 78}},  {0, 80, 1, {-1, -3}},
+        {0, 240, 3, {0, 240}}, {4, 160, 159, {161, 163}}, {4, 100, 100, {0, 1}}, {0, 81, 0, {81, 80}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "button " << c.button << " total " << c.total << " start " << c.start);
