@@ -1,0 +1,44 @@
+// The full-screen window: the current movie on the whole screen inside a black margin; a click
+// on the margin, or closing the window in any other way, gives the movie back to the main window.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+namespace rv {
+
+class MovieControl;
+class MovieControlOps;
+class Platform;
+struct Module1;
+
+class frmFull : public QWidget {
+    Q_OBJECT
+public:
+    // `mainFlash` is the main window's movie control, which gives up its movie while this is open.
+    frmFull(const Module1& m, Platform& platform, MovieControl& mainFlash, QWidget* parent = nullptr);
+    ~frmFull() override;
+
+    // Shows the window over the whole screen and takes the movie over, ten frames back.
+    void load();
+
+    MovieControl* Flash2 = nullptr;
+
+    static constexpr int MarginTwips = 240;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void handBack();
+
+    const Module1& m_;
+    Platform& platform_;
+    MovieControl& mainFlash_;
+    std::unique_ptr<MovieControlOps> mainOps_;
+    std::unique_ptr<MovieControlOps> fullOps_;
+    bool holdsMovie_ = false;
+};
+
+}  // namespace rv
