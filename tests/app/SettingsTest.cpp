@@ -19,6 +19,8 @@ struct ParseCase {
     std::optional<Settings> expected;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
 class ParseSettings : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseSettings, ReadsFieldsByTheFileRules) {
