@@ -18,9 +18,6 @@ inline constexpr int NoSelection = -1;
 inline constexpr std::int32_t MinBackgroundLevel = -1;
 inline constexpr std::int32_t MaxBackgroundLevel = 51;
 
-// The colour a movie control gets for a background level in MinBackgroundLevel ... MaxBackgroundLevel.
-constexpr std::int32_t backgroundColorFor(std::int32_t level) { return 5 * level; }
-
 // The controls as the dialog opens.
 struct OptionDialogState {
     int skinIndex = NoSelection;  // into the listed skin names

@@ -120,3 +120,15 @@ TEST_F(SettingsFile, UnwritableFolderKeepsDefaultsInMemory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BackgroundColor, IsFiveTimesTheLevelAndNeverOverflows) {
+    const struct {
+        std::int32_t level;
+        std::int32_t color;
+    } cases[] = {{-1, -5}, {0, 0}, {51, 255}, {1000000000, INT32_MAX}, {INT32_MIN, INT32_MIN}};
+    for (const auto& c : cases) EXPECT_EQ(backgroundColorFor(c.level), c.color) << c.level;
+}
+
+}  // namespace
