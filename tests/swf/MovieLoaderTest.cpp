@@ -1,4 +1,5 @@
 // Loading whole files: the header, the tag stream, and every way a file can lie or break.
+#include "WrittenMovie.h"
 #include "swf/movie/Movie.h"
 
 #include <zlib.h>
@@ -157,6 +158,21 @@ TEST(MovieLoader, LabelsBackgroundAndActionsLandInTheirFrames) {
     EXPECT_EQ(m.timeline.frameOfLabel("INTRO"), 1);
     ASSERT_EQ(m.timeline.frames[1].tags.size(), 1u);
     EXPECT_EQ(std::get<swf::DoAction>(m.timeline.frames[1].tags[0]).actions, (std::vector<std::uint8_t>{7, 0}));
+}
+
+TEST(MovieLoader, AllThreeContainersLoadTheSameTimeline) {
+    testing_swf::w::Tags tags;
+    tags.placeObject2({}).showFrame().removeObject2(1).showFrame().end();
+    for (const auto compression : {testing_swf::w::Compression::None, testing_swf::w::Compression::Zlib, testing_swf::w::Compression::Lzma}) {
+        testing_swf::w::MovieHeader header;
+        header.compression = compression;
+        header.frameRate = 12.5;
+        const auto movie = testing_swf::loadWritten(tags, header);
+        ASSERT_TRUE(movie);
+        EXPECT_EQ(movie->timeline.frameCount(), 2);
+        EXPECT_DOUBLE_EQ(movie->header.frameRate, 12.5);
+        EXPECT_TRUE(movie->problems.empty()) << movie->problems.front().toString().toStdString();
+    }
 }
 
 }  // namespace
