@@ -47,16 +47,22 @@ private:
     Objects objects_;
 };
 
+class InstanceRegistry;
+
 // A running timeline: the root movie's or a sprite's, with its own display list and frame.
 class SpriteInstance {
 public:
     explicit SpriteInstance(const Timeline& timeline) : timeline_(&timeline) {}
+    ~SpriteInstance();
+    SpriteInstance(const SpriteInstance&) = delete;
+    SpriteInstance& operator=(const SpriteInstance&) = delete;
 
     const Timeline& timeline() const { return *timeline_; }
     const DisplayList& displayList() const { return displayList_; }
     DisplayList& displayList() { return displayList_; }
     int currentFrame() const { return currentFrame_; }  // 0-based
     bool isPlaying() const { return playing_; }
+    int nesting() const { return nesting_; }  // 0 for the root
 
 private:
     friend class TimelineStepper;
@@ -64,6 +70,10 @@ private:
     DisplayList displayList_;
     int currentFrame_ = 0;
     bool playing_ = true;
+    int nesting_ = 0;
+    std::uint64_t lastTick_ = 0;  // the tick this instance last advanced in (or was created in)
+    std::uint64_t serial_ = 0;
+    std::shared_ptr<InstanceRegistry> registry_;
 };
 
 }  // namespace swf

@@ -1,28 +1,61 @@
 #include "swf/runtime/Player.h"
 
+#include <algorithm>
+
 namespace swf {
 
 Player::Player(std::shared_ptr<const Movie> movie)
     : movie_(std::move(movie)),
-      root_(std::make_unique<SpriteInstance>(movie_->timeline)),
+      stepper_(*movie_),
+      root_(stepper_.makeRoot()),
       runner_(std::make_unique<FrameControlRunner>()) {}
 
-Player::~Player() = default;
+Player::~Player() {
+    // Sprite instances unregister from the stepper's registry as they go; drop them first.
+    root_.reset();
+}
 
-void Player::tick() { started_ = true; }
-void Player::gotoFrame(int) { started_ = true; }
-void Player::play() {}
-void Player::stop() {}
+void Player::tick() {
+    stepper_.beginTick();
+    if (!started_) {
+        started_ = true;
+        stepper_.enterFirstFrame(*root_);
+    } else {
+        stepper_.advance(*root_, loop_);
+        stepper_.advanceChildren(*root_);
+    }
+    runActions();
+}
+
+void Player::gotoFrame(int frame) {
+    frame = std::clamp(frame, 0, frameCount() - 1);
+    const bool playing = root_->isPlaying();
+    root_ = stepper_.makeRoot();
+    started_ = true;
+    const TraceSink muted;
+    for (int f = 0; f <= frame; ++f) {
+        stepper_.beginTick();
+        stepper_.enterFrameSilently(*root_, f);
+        if (f > 0) stepper_.advanceChildren(*root_);
+        stepper_.runActions(*runner_, muted);
+    }
+    stepper_.setPlaying(*root_, playing);
+}
+
+void Player::play() { stepper_.setPlaying(*root_, true); }
+void Player::stop() { stepper_.setPlaying(*root_, false); }
 void Player::setLoop(bool loop) { loop_ = loop; }
-int Player::currentFrame() const { return root_->currentFrame(); }
+int Player::currentFrame() const { return std::max(0, root_->currentFrame()); }
 int Player::frameCount() const { return std::max(1, movie_->timeline.frameCount()); }
 bool Player::isPlaying() const { return root_->isPlaying(); }
 const DisplayList& Player::displayList() const { return root_->displayList(); }
 const SpriteInstance& Player::root() const { return *root_; }
 Rgba Player::backgroundColor() const { return movie_->backgroundColor.value_or(Rgba{255, 255, 255, 255}); }
 void Player::setTraceSink(TraceSink sink) { traceSink_ = std::move(sink); }
-void Player::setActionRunner(std::unique_ptr<ActionRunner> runner) { runner_ = std::move(runner); }
+void Player::setActionRunner(std::unique_ptr<ActionRunner> runner) {
+    if (runner) runner_ = std::move(runner);
+}
 
-void FrameControlRunner::run(std::span<const std::uint8_t>, ActionContext&) {}
+void Player::runActions() { stepper_.runActions(*runner_, traceSink_); }
 
 }  // namespace swf

@@ -5,6 +5,7 @@
 #include "swf/movie/Movie.h"
 #include "swf/runtime/ActionRunner.h"
 #include "swf/runtime/DisplayList.h"
+#include "swf/runtime/TimelineStepper.h"
 
 #include <QString>
 #include <functional>
@@ -27,7 +28,9 @@ public:
     void tick();
 
     // Shows frame `frame` (0-based, clamped into the movie) with the display list that playing
-    // from the start up to it builds, then runs that frame's actions. Keeps the play state.
+    // from the start up to it builds: sprites have advanced as they would have, and their own
+    // frame actions ran (with tracing muted); the root's frame actions are not run, so the frame
+    // asked for is the frame shown. Keeps the play state.
     void gotoFrame(int frame);
 
     void play();
@@ -49,7 +52,10 @@ public:
     void setActionRunner(std::unique_ptr<ActionRunner> runner);
 
 private:
+    void runActions();
+
     std::shared_ptr<const Movie> movie_;
+    TimelineStepper stepper_;
     std::unique_ptr<SpriteInstance> root_;
     std::unique_ptr<ActionRunner> runner_;
     TraceSink traceSink_;
