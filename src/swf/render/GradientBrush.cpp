@@ -14,7 +14,7 @@ namespace {
 // The gradient square spans -16384 ... 16384 units before the fill matrix.
 constexpr double HalfSquare = 16384.0;
 // Stops added between two given ones to approximate blending in linear light.
-constexpr int LinearRgbSteps = 8;
+constexpr int LinearRgbSteps = 32;
 
 double toLinear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 double toSrgb(double c) { return c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055; }
@@ -39,15 +39,34 @@ void separate(QGradientStops& stops) {
     }
 }
 
-QGradientStops stopsOf(const Gradient& gradient, const ColorTransform& colorTransform) {
-    std::vector<GradientRecord> records = gradient.records;
+// Records that share a ratio each get the next ratio up, in their order, as the player's
+// 256-entry colour table gives them; those pushed past the end are never seen.
+std::vector<GradientRecord> spreadRecords(std::vector<GradientRecord> records) {
     std::stable_sort(records.begin(), records.end(),
                      [](const GradientRecord& a, const GradientRecord& b) { return a.ratio < b.ratio; });
+    std::vector<GradientRecord> kept;
+    for (GradientRecord record : records) {
+        if (!kept.empty() && record.ratio <= kept.back().ratio) {
+            if (kept.back().ratio == 255) continue;
+            record.ratio = static_cast<std::uint8_t>(kept.back().ratio + 1);
+        }
+        kept.push_back(record);
+    }
+    return kept;
+}
+
+// The player looks colours up in a table of 256 entries, one per ratio, each covering 1/256
+// of the gradient without blending inside it; records one ratio apart thus meet at a hard edge.
+QGradientStops stopsOf(const Gradient& gradient, const ColorTransform& colorTransform) {
+    const std::vector<GradientRecord> records = spreadRecords(gradient.records);
     QGradientStops stops;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const QColor color = transformed(records[i].color, colorTransform);
-        const double position = records[i].ratio / 255.0;
-        if (gradient.interpolation == InterpolationMode::LinearRgb && i > 0) {
+        const double position = records[i].ratio / 256.0;
+        const bool adjacent = i > 0 && records[i].ratio == records[i - 1].ratio + 1;
+        if (adjacent) {
+            stops.append({position, stops.back().second});
+        } else if (gradient.interpolation == InterpolationMode::LinearRgb && i > 0) {
             const QColor previous = stops.back().second;
             const double start = stops.back().first;
             for (int step = 1; step < LinearRgbSteps; ++step) {
