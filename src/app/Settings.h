@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -22,6 +23,13 @@ struct Settings {
 
     bool operator==(const Settings&) const = default;
 };
+
+// A movie control's background colour for a background level: five times the level (-1 ... 51 give
+// -5 ... 255). A hand-edited level far outside that range saturates instead of overflowing.
+constexpr std::int32_t backgroundColorFor(std::int32_t level) {
+    const std::int64_t color = 5 * static_cast<std::int64_t>(level);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(color, INT32_MIN, INT32_MAX));
+}
 
 inline const QString SettingsFileName = QStringLiteral("RV36.ini");
 

@@ -33,7 +33,7 @@ frmMain::~frmMain() = default;
 
 void frmMain::load() {
     m_.HoverButton = NoButton;
-    Flash->setBackgroundColor(5 * m_.Settings.BackgroundLevel);
+    Flash->setBackgroundColor(backgroundColorFor(m_.Settings.BackgroundLevel));
     Flash->setScaleMode(m_.Settings.DisplayMode);
     setOuterSizeTwips(m_.Settings.WindowWidth, m_.Settings.WindowHeight);
     platform_.yield();

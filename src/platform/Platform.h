@@ -54,6 +54,15 @@ public:
 
     // Ends the process at once, without closing the other windows through their own steps.
     virtual void endProcess() = 0;
+
+    // The user's data and configuration folders ($XDG_DATA_HOME, $XDG_CONFIG_HOME or their
+    // defaults under the home folder), without a trailing separator; empty when unknown.
+    virtual QString userDataFolder() const = 0;
+    virtual QString userConfigFolder() const = 0;
+
+    // Runs the program `name`, found on the search path, with `arguments` and waits for it to end.
+    // False when no such program is installed.
+    virtual bool runTool(const QString& name, const QStringList& arguments) = 0;
 };
 
 }  // namespace rv

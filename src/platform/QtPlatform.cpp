@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
@@ -118,6 +119,24 @@ QString QtPlatform::readUserRegistryValue(const QString& key, const QString& nam
 void QtPlatform::endProcess() {
     // Leaves the event loop without sending close events, so no other window runs its closing steps.
     QCoreApplication::exit(0);
+}
+
+QString QtPlatform::userDataFolder() const {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString QtPlatform::userConfigFolder() const {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+bool QtPlatform::runTool(const QString& name, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(name);
+    if (program.isEmpty()) return false;
+    QProcess process;
+    process.start(program, arguments);
+    // The tools we run are quick; one that hangs is left to itself rather than blocking the program.
+    if (process.waitForStarted() && !process.waitForFinished(30000)) process.kill();
+    return true;
 }
 
 }  // namespace rv

@@ -32,6 +32,9 @@ public:
     QString commandLine() const override;
     QString readUserRegistryValue(const QString& key, const QString& name) const override;
     void endProcess() override;
+    QString userDataFolder() const override;
+    QString userConfigFolder() const override;
+    bool runTool(const QString& name, const QStringList& arguments) override;
 
 private:
     std::unique_ptr<QLockFile> instanceLock_;

@@ -19,6 +19,8 @@ struct ParseCase {
     std::optional<Settings> expected;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
 class ParseSettings : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseSettings, ReadsFieldsByTheFileRules) {
@@ -115,6 +117,18 @@ TEST_F(SettingsFile, UnwritableFolderKeepsDefaultsInMemory) {
     LoadSettings(m);
     EXPECT_EQ(m.Settings, defaultSettings());
     EXPECT_FALSE(SaveSettings(m));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BackgroundColor, IsFiveTimesTheLevelAndNeverOverflows) {
+    const struct {
+        std::int32_t level;
+        std::int32_t color;
+    } cases[] = {{-1, -5}, {0, 0}, {51, 255}, {1000000000, INT32_MAX}, {INT32_MIN, INT32_MIN}};
+    for (const auto& c : cases) EXPECT_EQ(backgroundColorFor(c.level), c.color) << c.level;
 }
 
 }  // namespace

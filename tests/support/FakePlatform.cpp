@@ -45,4 +45,10 @@ QString FakePlatform::readUserRegistryValue(const QString& key, const QString& n
     return it == registry.end() ? QString() : it->second;
 }
 
+bool FakePlatform::runTool(const QString& name, const QStringList& arguments) {
+    if (!installedTools.contains(name)) return false;
+    toolRuns.emplace_back(name, arguments);
+    return true;
+}
+
 }  // namespace rv::test

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -40,6 +41,9 @@ public:
     QString commandLine() const override { return arguments; }
     QString readUserRegistryValue(const QString& key, const QString& name) const override;
     void endProcess() override { ++processEnds; }
+    QString userDataFolder() const override { return dataFolder; }
+    QString userConfigFolder() const override { return configFolder; }
+    bool runTool(const QString& name, const QStringList& arguments) override;
 
     // Runs `event` during the yield numbered `yieldNumber` (1 = the next yield from now).
     void atYield(int yieldNumber, std::function<void()> event);
@@ -61,6 +65,7 @@ public:
     int yields = 0;
     int pointerFrees = 0;
     int processEnds = 0;
+    std::vector<std::pair<QString, QStringList>> toolRuns;  // only those of installed tools
 
     // Machine facts.
     QSize screen{1024, 768};
@@ -68,6 +73,10 @@ public:
     bool otherInstance = false;
     QString folder = QStringLiteral("/opt/reel-vortex");
     QString arguments;
+    // Empty by default, so that nothing can be written to the real home folder by mistake.
+    QString dataFolder;
+    QString configFolder;
+    std::set<QString> installedTools;
 
 private:
     std::map<int, std::vector<std::function<void()>>> yieldEvents_;

@@ -1,0 +1,139 @@
+// Builds SWF movies in code: a tag stream with one method per tag, and the file around it.
+// Nothing is added behind the caller's back (no End tag, no FileAttributes), so tests can
+// write exactly the broken movie they need.
+#pragma once
+
+#include "Actions.h"
+#include "Shape.h"
+#include "SwfTypes.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace rv::swfwriter {
+
+namespace TagCode {
+enum : uint16_t {
+    End = 0,
+    ShowFrame = 1,
+    DefineShape = 2,
+    PlaceObject = 4,
+    RemoveObject = 5,
+    DefineBits = 6,
+    JpegTables = 8,
+    SetBackgroundColor = 9,
+    DoAction = 12,
+    DefineBitsLossless = 20,
+    DefineBitsJpeg2 = 21,
+    DefineShape2 = 22,
+    PlaceObject2 = 26,
+    RemoveObject2 = 28,
+    DefineShape3 = 32,
+    DefineBitsJpeg3 = 35,
+    DefineBitsLossless2 = 36,
+    DefineSprite = 39,
+    FrameLabel = 43,
+    DefineMorphShape = 46,
+    FileAttributes = 69,
+    PlaceObject3 = 70,
+    DefineShape4 = 83,
+    DefineMorphShape2 = 84,
+    DefineBitsJpeg4 = 90,
+};
+}
+
+// What PlaceObject2 and PlaceObject3 can say; unset fields are left out of the tag.
+struct Placement {
+    uint16_t depth = 1;
+    std::optional<uint16_t> character;
+    bool move = false;
+    std::optional<Matrix> matrix;
+    std::optional<ColorTransform> colorTransform;
+    std::optional<uint16_t> ratio;
+    std::optional<QString> name;
+    std::optional<uint16_t> clipDepth;
+    // PlaceObject3 only.
+    std::optional<QString> className;
+    std::optional<QByteArray> filters;  // a FILTERLIST, written as given
+    std::optional<uint8_t> blendMode;
+    std::optional<uint8_t> cacheAsBitmap;
+    std::optional<uint8_t> visible;
+};
+
+struct LosslessFormat {
+    enum : uint8_t { ColorMapped = 3, Rgb15 = 4, Direct32 = 5 };
+    uint8_t format = Direct32;
+    uint16_t width = 0, height = 0;
+    uint8_t colorTableSize = 0;  // colours - 1, written for ColorMapped only
+};
+
+class Tags {
+public:
+    // Any tag. Bodies shorter than 63 bytes get the 2-byte header unless `longHeader`.
+    Tags& tag(uint16_t code, const QByteArray& body, bool longHeader = false);
+    // A header that declares `declaredLength` whatever the body's real size: lying lengths.
+    Tags& tagWithLength(uint16_t code, uint32_t declaredLength, const QByteArray& body, bool longHeader = true);
+    // Bytes appended as they are: truncated tags, garbage.
+    Tags& rawBytes(const QByteArray& bytes);
+
+    Tags& end() { return tag(TagCode::End, {}); }
+    Tags& showFrame() { return tag(TagCode::ShowFrame, {}); }
+    Tags& setBackgroundColor(Rgba color);
+    Tags& fileAttributes(uint32_t flags = 0);
+    Tags& frameLabel(const QString& name, bool namedAnchor = false);
+    Tags& doAction(const Actions& actions) { return tag(TagCode::DoAction, actions.bytes()); }
+
+    // `version` 1..4 chooses DefineShape..DefineShape4; bounds come from the outline.
+    Tags& defineShape(uint16_t id, const Shape& shape, int version = 1);
+    Tags& defineMorphShape(uint16_t id, const MorphShape& morph, int version = 1);
+
+    // Any lossless bitmap, the pixel data given as it is stored (zlib-compressed): for bitmaps
+    // whose data and declared size disagree.
+    Tags& defineBitsLossless(uint16_t id, const LosslessFormat& format, const QByteArray& zlibData, int version = 2);
+    Tags& defineBitsLossless(uint16_t id, const QImage& image, int version = 2);
+    Tags& defineBitsLosslessPalette(uint16_t id, const std::vector<Rgba>& palette, int width, int height,
+                                    const QByteArray& indices, int version = 2);
+    Tags& defineBitsJpeg2(uint16_t id, const QByteArray& jpeg);
+    Tags& defineBitsJpeg3(uint16_t id, const QByteArray& jpeg, const QByteArray& zlibAlpha);
+    Tags& defineBitsJpeg3(uint16_t id, const QImage& image, int quality = 90);
+    Tags& defineBitsJpeg4(uint16_t id, const QByteArray& jpeg, const QByteArray& zlibAlpha, double deblock = 0);
+    Tags& jpegTables(const QByteArray& tables) { return tag(TagCode::JpegTables, tables, true); }
+    Tags& defineBits(uint16_t id, const QByteArray& jpegWithoutTables);
+
+    // A sprite whose timeline is `timeline` (its End tag included); the frame count is the
+    // timeline's ShowFrame count unless given.
+    Tags& defineSprite(uint16_t id, const Tags& timeline, std::optional<uint16_t> frameCount = {});
+
+    Tags& placeObject(uint16_t character, uint16_t depth, const Matrix& matrix,
+                      std::optional<ColorTransform> colorTransform = {});
+    Tags& placeObject2(const Placement& p) { return place(p, 2); }
+    Tags& placeObject3(const Placement& p) { return place(p, 3); }
+    Tags& removeObject(uint16_t character, uint16_t depth);
+    Tags& removeObject2(uint16_t depth);
+
+    uint16_t showFrameCount() const { return showFrames_; }
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    Tags& place(const Placement& p, int version);
+    QByteArray bytes_;
+    uint16_t showFrames_ = 0;
+};
+
+enum class Compression { None, Zlib, Lzma };
+
+struct MovieHeader {
+    uint8_t version = 10;
+    Rect stage{0, 640 * 20, 0, 480 * 20};
+    double frameRate = 30;
+    std::optional<uint16_t> frameCount;  // the tags' ShowFrame count unless given
+    Compression compression = Compression::None;
+    std::optional<uint32_t> fileLength;  // the header's length field; the true length unless given
+};
+
+// The whole file: FWS, CWS (zlib) or ZWS (LZMA) header, then the tags.
+QByteArray writeSwf(const MovieHeader& header, const Tags& tags);
+
+}  // namespace rv::swfwriter
