@@ -7,7 +7,7 @@
 #include "swf/render/StageImage.h"
 #include "swf/runtime/Player.h"
 
-#include <QGuiApplication>
+#include <QStringList>
 #include <cstdio>
 
 using namespace rv::render_tool;
@@ -47,11 +47,11 @@ swf::render::RenderQuality qualityOf(Quality quality) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Drawing needs the GUI library's fonts and image writers, but never a screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Drawing into an image needs no application object and no screen.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
 
-    const auto options = parseRenderOptions(app.arguments().mid(1));
+    const auto options = parseRenderOptions(arguments);
     if (!options) {
         printLine(stderr, QStringLiteral("reel-vortex-render: %1").arg(options.error()));
         printLine(stderr, usageText());

@@ -144,6 +144,8 @@ void Renderer::drawShape(QPainter& painter, const CompiledShape& shape, const QT
             else
                 drawFill(painter, fill.path, fill.style, colors);
         }
+        // A mask is the area of its fills; its lines take no part.
+        if (paint == Paint::MaskArea) continue;
         for (const CompiledStroke& stroke : layer.strokes) {
             const QPen pen = penFor(stroke.style, toDevice, colors, paint);
             if (pen.style() == Qt::NoPen) continue;

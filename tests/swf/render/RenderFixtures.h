@@ -32,6 +32,8 @@ public:
     swf::DisplayList& placeSprite(int depth, std::uint16_t id, swf::Matrix matrix = {},
                                   swf::DisplayList* list = nullptr);
 
+    swf::DisplayObject& rootObject(int depth) { return *list_.at(depth); }
+
     QImage draw(int width = 100, int height = 100, swf::render::RenderQuality quality = {false, false});
 
 private:
