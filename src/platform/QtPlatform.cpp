@@ -27,7 +27,7 @@ MessageAnswer QtPlatform::messageBox(const QString& text, const QString& title, 
                                      MessageIcon icon) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
-    box.setText(text);
+    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));  // CR LF breaks a line
     switch (icon) {
         case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
         case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;

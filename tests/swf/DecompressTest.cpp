@@ -88,7 +88,7 @@ TEST(Decompress, LzmaRoundTripWithAndWithoutEndMarker) {
 }
 
 TEST(Decompress, LzmaBombStopsAtTheCap) {
-    const std::vector<std::uint8_t> zeros(8 << 20, 0);
+    const std::vector<std::uint8_t> zeros(3 << 20, 0);
     const auto bomb = lzmaOf(zeros);
     const auto result = swf::decodeLzma(bomb.properties, bomb.stream, 1 << 20);
     EXPECT_EQ(result.bytes.size(), std::size_t{1} << 20);
