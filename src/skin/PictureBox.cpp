@@ -2,8 +2,16 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace rv {
+
+namespace {
+
+// Drawings are kept this far at most; a larger box still draws, but only within its size.
+constexpr int MaxSurfaceSide = 8192;
+
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -32,6 +40,18 @@ void PictureBox::drawPicture(const QImage& picture, QPoint at) {
     ensureSurface(size());
     QPainter(&surface_).drawImage(at, picture);
     update(QRect(at, picture.size()));
+}
+
+void PictureBox::drawPicture(const QImage& picture, QPoint at, const QRect& source) {
+    const QRect part = source.intersected(picture.rect());
+    if (picture.isNull() || part.isEmpty()) return;
+    const QPoint topLeft = at + (part.topLeft() - source.topLeft());
+    // The surface grows to keep a drawing that reaches past the box, so that it shows once the
+    // box is made larger; only what lies left of or above the surface is lost.
+    const QPoint farEnd = topLeft + QPoint(part.width(), part.height());
+    ensureSurface(size().expandedTo(QSize(std::min(farEnd.x(), MaxSurfaceSide), std::min(farEnd.y(), MaxSurfaceSide))));
+    QPainter(&surface_).drawImage(topLeft, picture, part);
+    update(QRect(topLeft, part.size()));
 }
 
 void PictureBox::drawPicture(const QImage& picture, const QRect& target, const QRect& source) {

@@ -18,6 +18,9 @@ public:
 
     // Draws `picture` with its top-left corner at `at` (pixels), unscaled, and repaints that area.
     void drawPicture(const QImage& picture, QPoint at);
+    // Draws the part `source` of `picture` unscaled with its top-left corner at `at` (pixels).
+    // What falls outside the box is not shown, but what lies right of or below it is kept.
+    void drawPicture(const QImage& picture, QPoint at, const QRect& source);
     // Draws the part `source` of `picture` stretched into `target` (pixels).
     void drawPicture(const QImage& picture, const QRect& target, const QRect& source);
 

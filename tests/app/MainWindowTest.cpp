@@ -77,7 +77,8 @@ TEST_F(MainTest, ClosingStopsFreesSavesAndEnds) {
     EXPECT_FALSE(window.Flash->isRunning());
     EXPECT_EQ(platform.pointerFrees, 1);
     EXPECT_EQ(platform.processEnds, 1);
-    EXPECT_EQ(folder.read("RV36.ini"), QByteArray("Default,0,/changed/,0,-1,8500,7000,1\r\n"));
+    // The shown window is laid out in whole pixels: 8500 x 7000 twips come back as 567 x 467 pixels.
+    EXPECT_EQ(folder.read("RV36.ini"), QByteArray("Default,0,/changed/,0,-1,8505,7005,1\r\n"));
 }
 
 TEST_F(MainTest, ClosingEndsEvenWhenSettingsCannotBeWritten) {
