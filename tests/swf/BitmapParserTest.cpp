@@ -15,8 +15,9 @@ QImage quadrants(int width = 13, int height = 9) {
     QImage image(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, x < width / 2 ? (y < height / 2 ? 0xFFFF0000 : 0xFF00FF00)
-                                               : (y < height / 2 ? 0xFF0000FF : 0xFFFFFFFF));
+            image.setPixel(x, y,
+                           x < width / 2 ? (y < height / 2 ? 0xFFFF0000 : 0xFF00FF00)
+                                         : (y < height / 2 ? 0xFF0000FF : 0xFFFFFFFF));
     return image;
 }
 
@@ -52,7 +53,8 @@ TEST(BitmapParser, LosslessPaletteWithPaddedRowsAndAlpha) {
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x) indices.append(char((x + y) % 4));  // index 3 is outside the palette
     w::Tags tags;
-    tags.defineBitsLosslessPalette(1, palette, 5, 3, indices, 2).defineBitsLosslessPalette(2, palette, 5, 3, indices, 1);
+    tags.defineBitsLosslessPalette(1, palette, 5, 3, indices, 2)
+        .defineBitsLosslessPalette(2, palette, 5, 3, indices, 1);
     const auto movie = loadWritten(tags);
     ASSERT_TRUE(movie);
     const QImage& withAlpha = decoded(*movie, 1);
@@ -69,8 +71,11 @@ TEST(BitmapParser, LosslessPaletteWithPaddedRowsAndAlpha) {
 TEST(BitmapParser, Lossless15BitColours) {
     // Format 4: one 16-bit big-endian pixel of 5-bit channels, rows padded to 4 bytes.
     QByteArray body;
-    body.append(char(1)).append(char(0)).append(char(4)).append(char(1)).append(char(0)).append(char(2)).append(char(0));
-    const QByteArray rows = QByteArray::fromHex("7C000000" "03E00000");  // red, then green
+    body.append(char(1)).append(char(0)).append(char(4)).append(char(1)).append(char(0)).append(char(2)).append(
+        char(0));
+    const QByteArray rows = QByteArray::fromHex(
+        "7C000000"
+        "03E00000");  // red, then green
     body += w::zlibCompress(rows);
     w::Tags tags;
     tags.tag(w::TagCode::DefineBitsLossless, body);
@@ -88,11 +93,15 @@ TEST(BitmapParser, BrokenLosslessDataDecodesToNothingOrToTheRowsThatCame) {
     huge.append(char(0xFF)).append(char(0xFF));
     huge += w::zlibCompress(QByteArray(1000, '\xFF'));
     QByteArray shortData;
-    shortData.append(char(2)).append(char(0)).append(char(5)).append(char(4)).append(char(0)).append(char(4)).append(char(0));
+    shortData.append(char(2)).append(char(0)).append(char(5)).append(char(4)).append(char(0)).append(char(4)).append(
+        char(0));
     shortData += w::zlibCompress(QByteArray(4 * 4 * 2, '\xFF'));  // two rows of four
     w::Tags tags;
     tags.tag(w::TagCode::DefineBitsLossless, huge).tag(w::TagCode::DefineBitsLossless2, shortData);
-    tags.tag(w::TagCode::DefineBitsLossless2, QByteArray::fromHex("0300" "09" "0100" "0100"));  // unknown format
+    tags.tag(w::TagCode::DefineBitsLossless2, QByteArray::fromHex("0300"
+                                                                  "09"
+                                                                  "0100"
+                                                                  "0100"));  // unknown format
     const auto movie = loadWritten(tags);
     ASSERT_TRUE(movie);
     EXPECT_TRUE(decoded(*movie, 1).isNull());
@@ -156,14 +165,15 @@ TEST(BitmapParser, NormalizeJpegMergesStreams) {
         const char* out;
     };
     const std::vector<Case> cases{
-        {"FFD9FFD8FFD8FFDB0003AAFFDA0102", "FFD8FFDB0003AAFFDA0102"},          // stray header
+        {"FFD9FFD8FFD8FFDB0003AAFFDA0102", "FFD8FFDB0003AAFFDA0102"},                  // stray header
         {"FFD8FFC40003BBFFD9FFD8FFDB0003AAFFDA01", "FFD8FFC40003BBFFDB0003AAFFDA01"},  // tables, then image
-        {"FFD8FFDB0009AA", "FFD8FFDB0009AA"},                                  // segment longer than data
+        {"FFD8FFDB0009AA", "FFD8FFDB0009AA"},                                          // segment longer than data
         {"0102", "0102"},
     };
     for (const Case& c : cases) {
         const QByteArray in = QByteArray::fromHex(c.in);
-        const auto out = swf::normalizeJpeg({reinterpret_cast<const std::uint8_t*>(in.constData()), std::size_t(in.size())});
+        const auto out =
+            swf::normalizeJpeg({reinterpret_cast<const std::uint8_t*>(in.constData()), std::size_t(in.size())});
         EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(out.data()), qsizetype(out.size())).toHex().toUpper(),
                   QByteArray(c.out))
             << c.in;

@@ -86,7 +86,13 @@ TEST(ControlTagParser, PlaceObject2MoveWithoutCharacter) {
 
 TEST(ControlTagParser, PlaceObject3SkipsFiltersToReachTheBlendMode) {
     // A blur (9 bytes) and a gradient glow with two colours (1 + 2*5 + 19 bytes).
-    const QByteArray filters = QByteArray::fromHex("02" "01" "000000000000000001" "04" "02") + QByteArray(10 + 19, '\0');
+    const QByteArray filters = QByteArray::fromHex(
+                                   "02"
+                                   "01"
+                                   "000000000000000001"
+                                   "04"
+                                   "02") +
+                               QByteArray(10 + 19, '\0');
     w::Placement p;
     p.depth = 1;
     p.character = 2;
@@ -115,7 +121,9 @@ TEST(ControlTagParser, PlaceObject3SkipsFiltersToReachTheBlendMode) {
 TEST(ControlTagParser, RemoveObjectBothVersionsAndTruncatedPlacements) {
     w::Tags tags;
     tags.removeObject(3, 8).removeObject2(9);
-    tags.tag(w::TagCode::PlaceObject2, QByteArray::fromHex("06" "0100" "0200"));  // matrix missing
+    tags.tag(w::TagCode::PlaceObject2, QByteArray::fromHex("06"
+                                                           "0100"
+                                                           "0200"));  // matrix missing
     tags.showFrame();
     const auto movie = loadWritten(tags);
     ASSERT_TRUE(movie);

@@ -4,8 +4,8 @@
 
 #include <zlib.h>
 
-#include <QByteArray>
 #include <gtest/gtest.h>
+#include <QByteArray>
 
 namespace {
 
@@ -34,8 +34,8 @@ QByteArray fws(const QByteArray& tags, int version = 6, std::optional<quint32> d
 QByteArray cws(const QByteArray& uncompressedBody, quint32 declared) {
     uLongf size = compressBound(uLong(uncompressedBody.size()));
     QByteArray packed(qsizetype(size), '\0');
-    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(uncompressedBody.constData()),
-              uLong(uncompressedBody.size()), 9);
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+              reinterpret_cast<const Bytef*>(uncompressedBody.constData()), uLong(uncompressedBody.size()), 9);
     packed.truncate(qsizetype(size));
     return "CWS" + QByteArray(1, char(8)) + le32(declared) + packed;
 }
@@ -70,9 +70,9 @@ TEST(MovieLoader, HeadersThatSayTooLittleAreErrors) {
         "FWS",
         "FWS" + QByteArray(4, '\0'),
         "GIF89a" + QByteArray(20, '\0'),
-        "FWS" + QByteArray(1, char(6)) + le32(8),                  // no stage rectangle
-        "FWS" + QByteArray(1, char(6)) + le32(100) + QByteArray(2, '\0'),  // cut inside it
-        "CWS" + QByteArray(1, char(6)) + le32(100) + QByteArray(30, 'x'),  // not zlib
+        "FWS" + QByteArray(1, char(6)) + le32(8),                           // no stage rectangle
+        "FWS" + QByteArray(1, char(6)) + le32(100) + QByteArray(2, '\0'),   // cut inside it
+        "CWS" + QByteArray(1, char(6)) + le32(100) + QByteArray(30, 'x'),   // not zlib
         "ZWS" + QByteArray(1, char(13)) + le32(100) + QByteArray(6, '\0'),  // LZMA header cut short
     };
     for (const QByteArray& bytes : cases) EXPECT_FALSE(load(bytes)) << bytes.toHex().toStdString();
@@ -132,7 +132,7 @@ TEST(MovieLoader, CompressedMoviesLoadLikePlainOnes) {
 
 TEST(MovieLoader, DeeplyNestedSpritesLoadWithoutRecursingWithoutBound) {
     QByteArray inner = kShowFrame;
-    for (int depth = 0; depth < 300; ++depth) inner = tag(39, le16(100 + depth) + le16(1) + inner + kEnd) ;
+    for (int depth = 0; depth < 300; ++depth) inner = tag(39, le16(100 + depth) + le16(1) + inner + kEnd);
     const auto movie = load(fws(inner + kShowFrame));
     ASSERT_TRUE(movie);
     EXPECT_TRUE((*movie)->character(399) != nullptr);
@@ -163,7 +163,8 @@ TEST(MovieLoader, LabelsBackgroundAndActionsLandInTheirFrames) {
 TEST(MovieLoader, AllThreeContainersLoadTheSameTimeline) {
     testing_swf::w::Tags tags;
     tags.placeObject2({}).showFrame().removeObject2(1).showFrame().end();
-    for (const auto compression : {testing_swf::w::Compression::None, testing_swf::w::Compression::Zlib, testing_swf::w::Compression::Lzma}) {
+    for (const auto compression :
+         {testing_swf::w::Compression::None, testing_swf::w::Compression::Zlib, testing_swf::w::Compression::Lzma}) {
         testing_swf::w::MovieHeader header;
         header.compression = compression;
         header.frameRate = 12.5;

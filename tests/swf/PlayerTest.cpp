@@ -2,8 +2,8 @@
 // parent, loops, frame actions, and seeking that lands where playing would.
 #include "swf/runtime/Player.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 
 #include <vector>
 
@@ -67,7 +67,9 @@ QString describe(const swf::DisplayList& list) {
     for (const auto& [depth, object] : list.objects()) {
         QString part = QStringLiteral("%1:%2@%3").arg(depth).arg(object.characterId).arg(object.matrix.tx);
         if (object.sprite)
-            part += QStringLiteral("[f%1 %2]").arg(object.sprite->currentFrame()).arg(describe(object.sprite->displayList()));
+            part += QStringLiteral("[f%1 %2]")
+                        .arg(object.sprite->currentFrame())
+                        .arg(describe(object.sprite->displayList()));
         parts << part;
     }
     return parts.join(' ');
@@ -202,14 +204,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ActionCase{"stop", {frame({}), frame({actions(kStop)}), frame({})}, 5, 1, false},
         ActionCase{"stop_in_first_frame", {frame({actions(kStop)}), frame({})}, 3, 0, false},
-        ActionCase{"goto_and_play", {frame({}), frame({actions(gotoFrame(3))}), frame({}), frame({}), frame({})}, 3, 4,
-                   true},
+        ActionCase{
+            "goto_and_play", {frame({}), frame({actions(gotoFrame(3))}), frame({}), frame({}), frame({})}, 3, 4, true},
         ActionCase{"goto_label",
-                   {frame({actions({0x8C, 4, 0, 'E', 'N', 'D', 0, 0x00})}), frame({}), frame({}, "end")}, 1, 2, false},
+                   {frame({actions({0x8C, 4, 0, 'E', 'N', 'D', 0, 0x00})}), frame({}), frame({}, "end")},
+                   1,
+                   2,
+                   false},
         ActionCase{"unknown_label_stays", {frame({actions({0x8C, 2, 0, 'x', 0, 0x00})}), frame({})}, 1, 0, false},
         ActionCase{"goto_own_frame_is_no_loop", {frame({}), frame({actions(gotoFrame(1))})}, 10, 1, true},
-        ActionCase{"goto_back_loops_forever_boundedly",
-                   {frame({}), frame({actions(gotoFrame(0))}), frame({})}, 7, 0, true}),
+        ActionCase{
+            "goto_back_loops_forever_boundedly", {frame({}), frame({actions(gotoFrame(0))}), frame({})}, 7, 0, true}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Player, SeekingDoesNotRunTheRootsActions) {

@@ -17,7 +17,13 @@ w::Shape outline(std::vector<w::FillStyle> fills, std::vector<w::LineStyle> line
     w::Shape s;
     s.fills = std::move(fills);
     s.lines = std::move(lines);
-    s.moveTo(100, 200).fill1(1).line(1).lineTo(1100, 200).curveTo(1500, 700, 1100, 1200).lineTo(100, 1200).lineTo(100, 200);
+    s.moveTo(100, 200)
+        .fill1(1)
+        .line(1)
+        .lineTo(1100, 200)
+        .curveTo(1500, 700, 1100, 1200)
+        .lineTo(100, 1200)
+        .lineTo(100, 200);
     return s;
 }
 
@@ -26,7 +32,8 @@ class ShapeVersions : public ::testing::TestWithParam<int> {};
 TEST_P(ShapeVersions, RecordsComeBackAsAbsoluteTwips) {
     const int version = GetParam();
     w::Tags tags;
-    tags.defineShape(1, outline({w::FillStyle::solid({10, 20, 30, 40})}, {w::LineStyle{60, {1, 2, 3, 4}, {}, {}}}), version);
+    tags.defineShape(1, outline({w::FillStyle::solid({10, 20, 30, 40})}, {w::LineStyle{60, {1, 2, 3, 4}, {}, {}}}),
+                     version);
     const auto movie = loadWritten(tags);
     ASSERT_TRUE(movie);
     const auto& shape = definition<swf::Shape>(*movie, 1);
@@ -57,20 +64,21 @@ TEST(ShapeParser, GradientAndBitmapFills) {
     focal.focalPoint = -0.5;
     w::Tags tags;
     tags.defineShape(1,
-                     outline({w::FillStyle::linear(m, twoStops(w::Gradient::Repeat)), w::FillStyle::radial(m, twoStops()),
-                              w::FillStyle::focal(m, focal), w::FillStyle::bitmap(7, m, false, true),
-                              w::FillStyle::bitmap(7, m, true, true), w::FillStyle::bitmap(7, m, false, false),
-                              w::FillStyle::bitmap(7, m, true, false)},
+                     outline({w::FillStyle::linear(m, twoStops(w::Gradient::Repeat)),
+                              w::FillStyle::radial(m, twoStops()), w::FillStyle::focal(m, focal),
+                              w::FillStyle::bitmap(7, m, false, true), w::FillStyle::bitmap(7, m, true, true),
+                              w::FillStyle::bitmap(7, m, false, false), w::FillStyle::bitmap(7, m, true, false)},
                              {}),
                      4);
     const auto movie = loadWritten(tags);
     ASSERT_TRUE(movie);
     const auto& fills = definition<swf::Shape>(*movie, 1).fills;
     ASSERT_EQ(fills.size(), 7u);
-    const std::vector<swf::FillType> types{swf::FillType::LinearGradient,   swf::FillType::RadialGradient,
-                                           swf::FillType::FocalRadialGradient, swf::FillType::RepeatingBitmap,
-                                           swf::FillType::ClippedBitmap,    swf::FillType::NonSmoothedRepeatingBitmap,
-                                           swf::FillType::NonSmoothedClippedBitmap};
+    const std::vector<swf::FillType> types{
+        swf::FillType::LinearGradient,          swf::FillType::RadialGradient,
+        swf::FillType::FocalRadialGradient,     swf::FillType::RepeatingBitmap,
+        swf::FillType::ClippedBitmap,           swf::FillType::NonSmoothedRepeatingBitmap,
+        swf::FillType::NonSmoothedClippedBitmap};
     for (std::size_t i = 0; i < fills.size(); ++i) {
         EXPECT_EQ(fills[i].type, types[i]);
         EXPECT_EQ(fills[i].matrix, (swf::Matrix{0.5, 0, 0, 2, 300, -40}));
@@ -89,8 +97,14 @@ TEST(ShapeParser, GradientAndBitmapFills) {
 
 TEST(ShapeParser, LineStyle2OptionsAndFilledStrokes) {
     w::LineStyle mitered{200, {9, 9, 9, 99}, {}, {}};
-    mitered.options = {w::StrokeOptions::SquareCap, w::StrokeOptions::NoCap, w::StrokeOptions::MiterJoin, 2.5,
-                       true, false, true, true};
+    mitered.options = {w::StrokeOptions::SquareCap,
+                       w::StrokeOptions::NoCap,
+                       w::StrokeOptions::MiterJoin,
+                       2.5,
+                       true,
+                       false,
+                       true,
+                       true};
     w::LineStyle filled{40, {}, {}, w::FillStyle::radial(w::Matrix{}, twoStops())};
     filled.options.join = w::StrokeOptions::BevelJoin;
     w::Tags tags;
@@ -125,7 +139,8 @@ TEST(ShapeParser, NewStylesMidShapeReplaceTheArrays) {
     for (const auto& record : records)
         if (const auto* change = std::get_if<swf::StyleChange>(&record)) changes.push_back(change);
     ASSERT_GE(changes.size(), 2u);
-    const auto it = std::find_if(changes.begin(), changes.end(), [](const auto* c) { return c->newStyles.has_value(); });
+    const auto it =
+        std::find_if(changes.begin(), changes.end(), [](const auto* c) { return c->newStyles.has_value(); });
     ASSERT_NE(it, changes.end());
     EXPECT_EQ((*it)->newStyles->fills.size(), 2u);
     EXPECT_EQ((*it)->newStyles->lines.size(), 1u);

@@ -108,8 +108,8 @@ std::vector<std::uint8_t> normalizeJpeg(std::span<const std::uint8_t> data) {
 QImage decodeEncodedImage(std::span<const std::uint8_t> data) {
     const std::vector<std::uint8_t> bytes =
         isJpeg(data) ? normalizeJpeg(data) : std::vector<std::uint8_t>(data.begin(), data.end());
-    QByteArray array = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<qsizetype>(bytes.size()));
+    QByteArray array =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&array);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);

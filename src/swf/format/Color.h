@@ -36,9 +36,9 @@ struct ColorTransform {
 
     // The transform that applies `inner` first and then this one (parent * child).
     ColorTransform operator*(const ColorTransform& inner) const {
-        return {mul(rMult, inner.rMult), mul(gMult, inner.gMult), mul(bMult, inner.bMult), mul(aMult, inner.aMult),
-                add(rMult, inner.rAdd, rAdd), add(gMult, inner.gAdd, gAdd), add(bMult, inner.bAdd, bAdd),
-                add(aMult, inner.aAdd, aAdd)};
+        return {mul(rMult, inner.rMult),      mul(gMult, inner.gMult),      mul(bMult, inner.bMult),
+                mul(aMult, inner.aMult),      add(rMult, inner.rAdd, rAdd), add(gMult, inner.gAdd, gAdd),
+                add(bMult, inner.bAdd, bAdd), add(aMult, inner.aAdd, aAdd)};
     }
     bool operator==(const ColorTransform&) const = default;
 

@@ -31,8 +31,8 @@ struct Matrix {
     QTransform toTransform() const { return QTransform(a, b, c, d, tx, ty); }
     // The matrix that applies `inner` first and then this one (parent * child).
     Matrix operator*(const Matrix& inner) const {
-        return {a * inner.a + c * inner.b,       b * inner.a + d * inner.b,      a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d,       a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     bool operator==(const Matrix&) const = default;
 };

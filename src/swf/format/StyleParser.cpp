@@ -44,7 +44,14 @@ Result<Gradient> readGradient(ByteReader& reader, int shapeVersion, bool focal) 
 
 bool isKnownFillType(std::uint8_t type) {
     switch (type) {
-        case 0x00: case 0x10: case 0x12: case 0x13: case 0x40: case 0x41: case 0x42: case 0x43: return true;
+        case 0x00:
+        case 0x10:
+        case 0x12:
+        case 0x13:
+        case 0x40:
+        case 0x41:
+        case 0x42:
+        case 0x43: return true;
         default: return false;
     }
 }
@@ -60,7 +67,8 @@ Result<std::size_t> readCount(ByteReader& reader, bool extended) {
 
 Result<FillType> readFillType(ByteReader& reader) {
     SWF_TRY(type, reader.u8());
-    if (!isKnownFillType(type)) return std::unexpected(reader.error(QStringLiteral("unknown fill style type %1").arg(type)));
+    if (!isKnownFillType(type))
+        return std::unexpected(reader.error(QStringLiteral("unknown fill style type %1").arg(type)));
     return static_cast<FillType>(type);
 }
 
@@ -85,8 +93,8 @@ Result<LineFlags> readLineFlags(ByteReader& reader) {
     SWF_TRY(noClose, bits.flag());
     SWF_TRY(endCap, bits.ub(2));
     (void)reserved;
-    return LineFlags{capFrom(startCap), capFrom(endCap), joinFrom(join), hasFill, noHScale, noVScale, pixelHinting,
-                     noClose};
+    return LineFlags{capFrom(startCap), capFrom(endCap), joinFrom(join), hasFill,
+                     noHScale,          noVScale,        pixelHinting,   noClose};
 }
 
 void applyFlags(LineStyle& style, const LineFlags& flags) {

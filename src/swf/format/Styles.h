@@ -42,9 +42,9 @@ enum class FillType : std::uint8_t {
 
 struct FillStyle {
     FillType type = FillType::Solid;
-    Rgba color;          // Solid
-    Matrix matrix;       // gradients and bitmaps: gradient square / bitmap pixels -> shape twips
-    Gradient gradient;   // gradients
+    Rgba color;                  // Solid
+    Matrix matrix;               // gradients and bitmaps: gradient square / bitmap pixels -> shape twips
+    Gradient gradient;           // gradients
     std::uint16_t bitmapId = 0;  // bitmaps; 0xFFFF or an unknown id draws nothing
 
     bool isGradient() const {

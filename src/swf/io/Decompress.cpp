@@ -53,7 +53,7 @@ Decompressed inflateZlib(std::span<const std::uint8_t> input, std::size_t maxByt
     }
     if (status != Z_STREAM_END && !out.problem)
         out.problem = status == Z_OK || status == Z_BUF_ERROR ? QStringLiteral("compressed data is cut short")
-                                                             : QStringLiteral("compressed data is corrupt");
+                                                              : QStringLiteral("compressed data is corrupt");
     inflateEnd(&stream);
     out.bytes.resize(produced);
     return out;

@@ -10,7 +10,7 @@
     auto var = *std::move(var##Result)
 
 // SWF_CHECK(expr): for Result<void> and results whose value is not needed.
-#define SWF_CHECK(expr)                                                 \
-    do {                                                                \
+#define SWF_CHECK(expr)                                                            \
+    do {                                                                           \
         if (auto check_ = (expr); !check_) return std::unexpected(check_.error()); \
     } while (false)

@@ -20,7 +20,8 @@ std::uint32_t le32(std::span<const std::uint8_t> b, std::size_t at) {
 }  // namespace
 
 std::expected<Container, Error> openContainer(std::span<const std::uint8_t> file) {
-    if (file.size() < kHeaderSize) return std::unexpected(containerError(QStringLiteral("file too short for a header")));
+    if (file.size() < kHeaderSize)
+        return std::unexpected(containerError(QStringLiteral("file too short for a header")));
     Container out;
     const std::string_view signature(reinterpret_cast<const char*>(file.data()), 3);
     if (signature == "FWS")
@@ -56,7 +57,8 @@ std::expected<Container, Error> openContainer(std::span<const std::uint8_t> file
             break;
         }
     }
-    if (!body.problem && body.bytes.size() < declared) body.problem = QStringLiteral("data ends before its declared length");
+    if (!body.problem && body.bytes.size() < declared)
+        body.problem = QStringLiteral("data ends before its declared length");
     if (body.problem) out.problem = containerError(*body.problem, kHeaderSize + body.bytes.size());
     out.body = std::move(body.bytes);
     return out;

@@ -11,7 +11,7 @@
 namespace swf {
 
 struct Container {
-    Header header;                  // frame rate, count and stage are filled by readMovieHeader
+    Header header;                   // frame rate, count and stage are filled by readMovieHeader
     std::vector<std::uint8_t> body;  // everything after the first 8 bytes, uncompressed
     std::optional<Error> problem;    // the body is shorter than declared, or its data is corrupt
 };

@@ -105,7 +105,8 @@ private:
             case tag::DefineSprite: return define(id, readSprite(body, nesting));
             case tag::JpegTables: {
                 const auto bytes = body.rest();
-                if (!bytes.empty()) jpegTables_ = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+                if (!bytes.empty())
+                    jpegTables_ = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
                 return {};
             }
             case tag::PlaceObject: return control(frame, parsePlaceObject(body, 1, version()));
@@ -135,7 +136,8 @@ private:
     }
 
     Result<Sprite> readSprite(ByteReader& body, int nesting) {
-        if (nesting >= kMaxSpriteNesting) return std::unexpected(body.error(QStringLiteral("sprites nested too deeply")));
+        if (nesting >= kMaxSpriteNesting)
+            return std::unexpected(body.error(QStringLiteral("sprites nested too deeply")));
         SWF_TRY(id, body.u16());
         SWF_TRY(declaredFrames, body.u16());
         (void)declaredFrames;  // the frames present count, not the declaration

@@ -15,7 +15,7 @@ public:
     virtual void stop() = 0;
     virtual void nextFrame() = 0;
     virtual void prevFrame() = 0;
-    virtual void gotoFrame(int frame) = 0;  // 0-based; out of range is ignored
+    virtual void gotoFrame(int frame) = 0;             // 0-based; out of range is ignored
     virtual void gotoLabel(const QString& label) = 0;  // unknown labels are ignored
     virtual void trace(const QString& line) = 0;
 };

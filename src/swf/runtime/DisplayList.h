@@ -24,7 +24,7 @@ struct DisplayObject {
     std::uint16_t clipDepth = 0;  // 0: not a mask; else masks depths (depth, clipDepth]
     QString name;
     std::unique_ptr<SpriteInstance> sprite;  // set when the character is a Sprite
-    int placedFrame = 0;  // the parent's frame whose PlaceObject created this object
+    int placedFrame = 0;                     // the parent's frame whose PlaceObject created this object
 
     DisplayObject();
     DisplayObject(DisplayObject&&) noexcept;

@@ -41,8 +41,7 @@ private:
 
 }  // namespace
 
-TimelineStepper::TimelineStepper(const Movie& movie)
-    : movie_(movie), registry_(std::make_shared<InstanceRegistry>()) {}
+TimelineStepper::TimelineStepper(const Movie& movie) : movie_(movie), registry_(std::make_shared<InstanceRegistry>()) {}
 
 std::unique_ptr<SpriteInstance> TimelineStepper::makeRoot() {
     auto root = std::make_unique<SpriteInstance>(movie_.timeline);
