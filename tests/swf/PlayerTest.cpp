@@ -108,6 +108,20 @@ TEST(Player, SpritesAdvanceWithTheirParentAndStartAtTheirFirstFrame) {
     EXPECT_EQ(describe(player.displayList()), "1:1@7 3:10@200[f2 1:1@40 2:11@0[f1 1:1@6]]");
 }
 
+TEST(Player, ScrubbingForwardFrameByFrameMatchesSeekingAtOnce) {
+    const auto movie = nestedMovie();
+    swf::Player scrubbed(movie);
+    scrubbed.tick();
+    scrubbed.gotoFrame(2);
+    for (int n = 2; n < scrubbed.frameCount(); ++n) {
+        scrubbed.gotoFrame(n);
+        scrubbed.gotoFrame(n);  // the same frame twice changes nothing
+        swf::Player sought(movie);
+        sought.gotoFrame(n);
+        EXPECT_EQ(describe(scrubbed.displayList()), describe(sought.displayList())) << "frame " << n;
+    }
+}
+
 TEST(Player, SeekingBackwardAndForwardAgainGivesTheSameFrame) {
     swf::Player player(nestedMovie());
     player.gotoFrame(5);

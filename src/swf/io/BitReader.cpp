@@ -2,7 +2,7 @@
 
 namespace swf {
 
-Result<std::uint32_t> BitReader::ub(int bits) {
+Result<std::uint32_t> BitReader::ubSlow(int bits) {
     if (bits < 0 || bits > 32) return std::unexpected(bytes_.error(QStringLiteral("bad bit count")));
     if (bits == 0) return 0u;
     while (bitsLeft_ < bits) {
@@ -13,15 +13,6 @@ Result<std::uint32_t> BitReader::ub(int bits) {
     }
     bitsLeft_ -= bits;
     return static_cast<std::uint32_t>((buffer_ >> bitsLeft_) & ((std::uint64_t{1} << bits) - 1));
-}
-
-Result<std::int32_t> BitReader::sb(int bits) {
-    auto raw = ub(bits);
-    if (!raw) return std::unexpected(raw.error());
-    if (bits == 0) return 0;
-    if (bits == 32) return static_cast<std::int32_t>(*raw);
-    const std::uint32_t sign = 1u << (bits - 1);
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(*raw ^ sign) - static_cast<std::int64_t>(sign));
 }
 
 Result<double> BitReader::fb(int bits) {

@@ -10,11 +10,6 @@ Result<void> ByteReader::need(std::size_t count) const {
     return {};
 }
 
-Result<std::uint8_t> ByteReader::u8() {
-    if (auto ok = need(1); !ok) return std::unexpected(ok.error());
-    return bytes_[pos_++];
-}
-
 Result<std::uint16_t> ByteReader::u16() {
     if (auto ok = need(2); !ok) return std::unexpected(ok.error());
     const auto v = static_cast<std::uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));

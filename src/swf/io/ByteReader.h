@@ -27,7 +27,10 @@ public:
     int tagCode() const { return tagCode_; }
     std::span<const std::uint8_t> bytes() const { return bytes_; }
 
-    Result<std::uint8_t> u8();
+    Result<std::uint8_t> u8() {
+        if (pos_ >= bytes_.size()) return std::unexpected(error(QStringLiteral("unexpected end of data")));
+        return bytes_[pos_++];
+    }
     Result<std::uint16_t> u16();
     Result<std::uint32_t> u32();
     Result<std::int16_t> i16();

@@ -16,6 +16,7 @@ Player::~Player() {
 }
 
 void Player::tick() {
+    replayedTo_.reset();
     stepper_.beginTick();
     if (!started_) {
         started_ = true;
@@ -30,15 +31,23 @@ void Player::tick() {
 void Player::gotoFrame(int frame) {
     frame = std::clamp(frame, 0, frameCount() - 1);
     const bool playing = root_->isPlaying();
-    root_ = stepper_.makeRoot();
+    // Scrubbing forward continues the previous seek instead of replaying from the start: no
+    // tick has run since, so the state is exactly that replay's.
+    int from = 0;
+    if (replayedTo_ && frame >= *replayedTo_) {
+        from = *replayedTo_ + 1;
+    } else {
+        root_ = stepper_.makeRoot();
+    }
     started_ = true;
     const TraceSink muted;
-    for (int f = 0; f <= frame; ++f) {
+    for (int f = from; f <= frame; ++f) {
         stepper_.beginTick();
         stepper_.enterFrameSilently(*root_, f);
         if (f > 0) stepper_.advanceChildren(*root_);
         stepper_.runActions(*runner_, muted);
     }
+    replayedTo_ = frame;
     stepper_.setPlaying(*root_, playing);
 }
 

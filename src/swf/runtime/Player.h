@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace swf {
 
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<ActionRunner> runner_;
     TraceSink traceSink_;
     bool started_ = false;
+    std::optional<int> replayedTo_;  // the frame the last seek built, until the next tick
     bool loop_ = true;
 };
 

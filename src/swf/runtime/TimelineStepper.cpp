@@ -81,7 +81,9 @@ void TimelineStepper::advanceChildren(SpriteInstance& instance) {
 }
 
 void TimelineStepper::gotoFrame(SpriteInstance& instance, int frame) {
-    frame = std::clamp(frame, 0, instance.timeline().frameCount() - 1);
+    const int count = instance.timeline().frameCount();
+    if (count == 0) return;
+    frame = std::clamp(frame, 0, count - 1);
     if (frame == instance.currentFrame_) return;
     if (frame > instance.currentFrame_) {
         while (instance.currentFrame_ < frame) {
