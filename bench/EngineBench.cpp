@@ -106,4 +106,3 @@ BENCHMARK_CAPTURE(PlayAndDraw, morph, Corpus + "from_shumway/invalidClipDepth/te
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlayAndDraw, edittext, Corpus + "avm1/edittext_newline_stripping/test.swf", true)
     ->Unit(benchmark::kMillisecond);
-

@@ -41,23 +41,32 @@ protected:
     rv::test::TempFolder folder;
 };
 
-class UsageErrors : public RenderTool, public ::testing::WithParamInterface<std::vector<const char*>> {};
+struct UsageCase {
+    const char* name;
+    std::vector<const char*> arguments;  // MOVIE stands for a readable movie
+};
+
+class UsageErrors : public RenderTool, public ::testing::WithParamInterface<UsageCase> {};
 
 TEST_P(UsageErrors, ExitWithTwoAndSayWhyOnStderr) {
     QStringList arguments;
-    for (const char* argument : GetParam()) arguments << QString::fromUtf8(argument).replace("MOVIE", path("bar.swf"));
+    for (const char* argument : GetParam().arguments) arguments << QString::fromUtf8(argument).replace("MOVIE", path("bar.swf"));
     const ToolRun result = run(arguments);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.out.isEmpty());
     EXPECT_FALSE(result.err.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UsageErrors,
-                         ::testing::Values(std::vector<const char*>{}, std::vector{"--frames", "0", "MOVIE"},
-                                           std::vector{"--frames", "x", "MOVIE"}, std::vector{"MOVIE", "--frames"},
-                                           std::vector{"--size", "100", "MOVIE"}, std::vector{"--size", "0x10", "MOVIE"},
-                                           std::vector{"--quality", "ultra", "MOVIE"}, std::vector{"--bogus", "MOVIE"},
-                                           std::vector{"MOVIE", "MOVIE"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UsageErrors,
+    ::testing::Values(UsageCase{"NoMovie", {}}, UsageCase{"ZeroFrames", {"--frames", "0", "MOVIE"}},
+                      UsageCase{"FramesNotANumber", {"--frames", "x", "MOVIE"}},
+                      UsageCase{"MissingValue", {"MOVIE", "--frames"}},
+                      UsageCase{"SizeWithoutHeight", {"--size", "100", "MOVIE"}},
+                      UsageCase{"EmptySize", {"--size", "0x10", "MOVIE"}},
+                      UsageCase{"UnknownQuality", {"--quality", "ultra", "MOVIE"}},
+                      UsageCase{"UnknownOption", {"--bogus", "MOVIE"}}, UsageCase{"TwoMovies", {"MOVIE", "MOVIE"}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(RenderTool, UnreadableMovieExitsWithOne) {
     folder.write(QStringLiteral("junk.swf"), QByteArray("not a movie at all"));

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <cmath>
+#include <optional>
 
 namespace swf::render {
 
@@ -49,14 +50,33 @@ QImage transparentLayer(const QPainter& painter) {
     return layer;
 }
 
+// The blend modes that Qt composes the same way; the others draw as normal for now.
+std::optional<QPainter::CompositionMode> compositionOf(std::uint8_t blendMode) {
+    switch (blendMode) {
+        case 3: return QPainter::CompositionMode_Multiply;
+        case 4: return QPainter::CompositionMode_Screen;
+        case 5: return QPainter::CompositionMode_Lighten;
+        case 6: return QPainter::CompositionMode_Darken;
+        case 7: return QPainter::CompositionMode_Difference;
+        case 8: return QPainter::CompositionMode_Plus;
+        case 13: return QPainter::CompositionMode_Overlay;
+        case 14: return QPainter::CompositionMode_HardLight;
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 Renderer::Renderer(std::shared_ptr<const Movie> movie) : movie_(movie), bitmaps_(std::move(movie)) {}
 
 void Renderer::draw(QPainter& painter, const DisplayList& list, const QTransform& toDevice) {
+    // An edge through a pixel's centre gives the pixel to the shape on its right, as the player
+    // does; Qt gives it to the left one. A shift far below a pixel moves the tie across.
+    constexpr double TieShift = 1.0 / 1024;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, quality_.antialias);
-    drawRange(painter, list.objects().begin(), list.objects().end(), toDevice, ColorTransform{}, 0, Paint::Styled);
+    drawRange(painter, list.objects().begin(), list.objects().end(), toDevice * QTransform::fromTranslate(-TieShift, 0),
+              ColorTransform{}, 0, Paint::Styled);
     painter.restore();
 }
 
@@ -110,6 +130,26 @@ void Renderer::drawMasked(QPainter& painter, const DisplayObject& mask, Iterator
 void Renderer::drawObject(QPainter& painter, const DisplayObject& object, const QTransform& parentToDevice,
                           const ColorTransform& parentColors, int nesting, Paint paint) {
     if (!object.character || nesting >= MaxNesting) return;
+    if (const auto mode = compositionOf(object.blendMode); mode && paint == Paint::Styled) {
+        // The object is drawn whole on its own layer, which then blends with what lies below.
+        QImage layer = transparentLayer(painter);
+        {
+            QPainter layerPainter(&layer);
+            layerPainter.setRenderHints(painter.renderHints());
+            drawContent(layerPainter, object, parentToDevice, parentColors, nesting, paint);
+        }
+        painter.save();
+        painter.resetTransform();
+        painter.setCompositionMode(*mode);
+        painter.drawImage(0, 0, layer);
+        painter.restore();
+        return;
+    }
+    drawContent(painter, object, parentToDevice, parentColors, nesting, paint);
+}
+
+void Renderer::drawContent(QPainter& painter, const DisplayObject& object, const QTransform& parentToDevice,
+                           const ColorTransform& parentColors, int nesting, Paint paint) {
     const QTransform toDevice = object.matrix.toTransform() * parentToDevice;
     const ColorTransform colors = parentColors * object.colorTransform;
 

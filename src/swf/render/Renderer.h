@@ -39,6 +39,8 @@ private:
                     const QTransform& toDevice, const ColorTransform& colors, int nesting);
     void drawObject(QPainter& painter, const DisplayObject& object, const QTransform& toDevice,
                     const ColorTransform& colors, int nesting, Paint paint);
+    void drawContent(QPainter& painter, const DisplayObject& object, const QTransform& toDevice,
+                     const ColorTransform& colors, int nesting, Paint paint);
     void drawShape(QPainter& painter, const CompiledShape& shape, const QTransform& toDevice,
                    const ColorTransform& colors, Paint paint);
     void drawFill(QPainter& painter, const QPainterPath& path, const FillStyle& style, const ColorTransform& colors);

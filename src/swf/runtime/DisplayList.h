@@ -22,6 +22,7 @@ struct DisplayObject {
     ColorTransform colorTransform;
     std::uint16_t ratio = 0;      // morph position, 0 ... 65535
     std::uint16_t clipDepth = 0;  // 0: not a mask; else masks depths (depth, clipDepth]
+    std::uint8_t blendMode = 0;   // PlaceObject3's blend mode; 0 and 1 are normal
     QString name;
     std::unique_ptr<SpriteInstance> sprite;  // set when the character is a Sprite
     int placedFrame = 0;                     // the parent's frame whose PlaceObject created this object

@@ -152,6 +152,7 @@ void TimelineStepper::place(SpriteInstance& instance, const PlaceObject& placeme
         if (placement.ratio) existing->ratio = *placement.ratio;
         if (placement.name) existing->name = *placement.name;
         if (placement.clipDepth) existing->clipDepth = *placement.clipDepth;
+        if (placement.blendMode) existing->blendMode = *placement.blendMode;
         return;
     }
     // A move onto an empty depth that names a character places it, as players do.
@@ -167,6 +168,7 @@ void TimelineStepper::place(SpriteInstance& instance, const PlaceObject& placeme
     object.ratio = placement.ratio.value_or(0);
     object.name = placement.name.value_or(QString());
     object.clipDepth = placement.clipDepth.value_or(0);
+    object.blendMode = placement.blendMode.value_or(0);
     object.placedFrame = frame;
     attachSprite(instance, object);
     objects.insert_or_assign(placement.depth, std::move(object));
