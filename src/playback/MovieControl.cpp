@@ -1,31 +1,85 @@
 #include "playback/MovieControl.h"
 
+#include "swf/movie/Movie.h"
+#include "swf/render/ColorEffects.h"
+#include "swf/render/Renderer.h"
+#include "swf/render/StageTransform.h"
+#include "swf/runtime/Player.h"
+
 #include <QPainter>
 #include <algorithm>
 
 namespace rv {
 
-MovieControl::MovieControl(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+namespace {
+// The timer only asks the clock; firing often keeps each frame close to its due time.
+constexpr int PollIntervalMs = 4;
+}
+
+MovieControl::MovieControl(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(PollIntervalMs);
+    connect(&timer_, &QTimer::timeout, this, &MovieControl::advance);
+}
 
 MovieControl::~MovieControl() = default;
 
-// Until the engine draws movies, the control keeps the path and the frame state only.
 void MovieControl::setMovie(const QString& path) {
+    timer_.stop();
+    renderer_.reset();
+    player_.reset();
     moviePath_ = path;
     frame_ = 0;
-    totalFrames_ = 0;
     running_ = false;
+    if (!path.isEmpty()) {
+        // An unreadable file leaves no player: only the background shows.
+        if (auto movie = swf::loadMovieFile(path)) {
+            player_ = std::make_unique<swf::Player>(*movie);
+            player_->setLoop(loop_);
+            player_->tick();
+            renderer_ = std::make_unique<swf::render::Renderer>(*movie);
+        }
+    }
     update();
 }
 
-void MovieControl::play() { running_ = !moviePath_.isEmpty(); }
+void MovieControl::play() {
+    running_ = !moviePath_.isEmpty();
+    if (!player_ || timer_.isActive()) return;
+    player_->play();
+    elapsed_.start();
+    clock_.start(player_->movie().header.frameRate, 0);
+    timer_.start();
+}
 
-void MovieControl::stop() { running_ = false; }
+void MovieControl::stop() {
+    running_ = false;
+    timer_.stop();
+    if (player_) player_->stop();
+}
+
+void MovieControl::advance() {
+    if (!player_) return;
+    const int frames = clock_.due(elapsed_.elapsed());
+    if (frames == 0) return;
+    for (int i = 0; i < frames; ++i) player_->tick();
+    frame_ = player_->currentFrame();
+    update();
+}
+
+std::int32_t MovieControl::totalFrames() const { return player_ ? player_->frameCount() : 0; }
 
 void MovieControl::setFrameNum(std::int32_t frame) {
     if (moviePath_.isEmpty()) return;
-    frame_ = std::clamp(frame, 0, totalFrames_);
+    frame_ = std::clamp(frame, 0, totalFrames());
+    if (player_) player_->gotoFrame(std::min(frame_, totalFrames() - 1));
     update();
+}
+
+void MovieControl::setLoop(bool loop) {
+    loop_ = loop;
+    if (player_) player_->setLoop(loop);
 }
 
 void MovieControl::setScaleMode(std::int32_t mode) {
@@ -38,11 +92,23 @@ void MovieControl::setBackgroundColor(std::int32_t color) {
     update();
 }
 
+QColor MovieControl::shownBackground() const {
+    if (backgroundColor_ >= 0) return QColor::fromRgb(static_cast<QRgb>(backgroundColor_ & 0xFFFFFF));
+    if (!player_) return Qt::white;
+    swf::Rgba own = player_->backgroundColor();
+    own.a = 255;
+    return swf::render::toQColor(own);
+}
+
 void MovieControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QColor background = backgroundColor_ < 0 ? QColor(Qt::white)
-                                                   : QColor::fromRgb(static_cast<QRgb>(backgroundColor_ & 0xFFFFFF));
-    painter.fillRect(rect(), background);
+    painter.fillRect(rect(), shownBackground());
+    if (!player_ || !renderer_) return;
+    const swf::Rect& stage = player_->movie().header.stage;
+    const auto mode = static_cast<swf::render::ScaleMode>(std::clamp(scaleMode_, 0, 2));
+    const QTransform toDevice = swf::render::stageTransform(QRectF(stage.xMin, stage.yMin, stage.width(), stage.height()),
+                                                            QSizeF(size()), mode);
+    renderer_->draw(painter, player_->displayList(), toDevice);
 }
 
 }  // namespace rv

@@ -2,9 +2,21 @@
 // full-screen window's `Flash2` and the options dialog's colour swatch `swfColor` are instances.
 #pragma once
 
+#include "playback/FrameClock.h"
+
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+
+namespace swf {
+class Player;
+namespace render {
+class Renderer;
+}
+}  // namespace swf
 
 namespace rv {
 
@@ -27,9 +39,10 @@ public:
     // Setting it with no movie does nothing.
     std::int32_t frameNum() const { return frame_; }
     void setFrameNum(std::int32_t frame);
-    std::int32_t totalFrames() const { return totalFrames_; }
+    std::int32_t totalFrames() const;
 
-    void setLoop(bool loop) { loop_ = loop; }
+    // At the last frame a playing movie goes back to frame 0 when set, else halts there.
+    void setLoop(bool loop);
     bool loop() const { return loop_; }
 
     // 0 show all (letterboxed), 1 no border (cropped to fill), 2 exact fit; centred.
@@ -44,11 +57,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void advance();
+    QColor shownBackground() const;
+
     QString moviePath_;
+    std::unique_ptr<swf::Player> player_;  // null when no movie is loaded or it could not be read
+    std::unique_ptr<swf::render::Renderer> renderer_;
+    QTimer timer_;
+    QElapsedTimer elapsed_;
+    FrameClock clock_;
     bool running_ = false;
     bool loop_ = true;
     std::int32_t frame_ = 0;
-    std::int32_t totalFrames_ = 0;
     std::int32_t scaleMode_ = 0;
     std::int32_t backgroundColor_ = -1;
 };

@@ -1,0 +1,150 @@
+#include "swf/format/ControlTagParser.h"
+
+#include "swf/format/Records.h"
+#include "swf/io/Try.h"
+
+namespace swf {
+namespace {
+
+// Bytes taken by one filter of PlaceObject3's list, which is skipped: the filters are not drawn,
+// but the blend mode comes after them.
+Result<std::size_t> filterLength(ByteReader& reader, std::uint8_t id) {
+    switch (id) {
+        case 0: return 23;  // drop shadow
+        case 1: return 9;   // blur
+        case 2: return 15;  // glow
+        case 3: return 27;  // bevel
+        case 4:             // gradient glow
+        case 7: {           // gradient bevel
+            SWF_TRY(colors, reader.u8());
+            return std::size_t{colors} * 5 + 19;
+        }
+        case 5: {  // convolution
+            SWF_TRY(columns, reader.u8());
+            SWF_TRY(rows, reader.u8());
+            return std::size_t{columns} * rows * 4 + 17;
+        }
+        case 6: return 80;  // colour matrix
+        default: return std::unexpected(reader.error(QStringLiteral("unknown filter %1").arg(id)));
+    }
+}
+
+Result<void> skipFilters(ByteReader& reader) {
+    SWF_TRY(count, reader.u8());
+    for (int i = 0; i < count; ++i) {
+        SWF_TRY(id, reader.u8());
+        SWF_TRY(length, filterLength(reader, id));
+        SWF_CHECK(reader.skip(length));
+    }
+    return {};
+}
+
+Result<PlaceObject> parsePlaceObject1(ByteReader& reader) {
+    PlaceObject place;
+    place.version = 1;
+    SWF_TRY(id, reader.u16());
+    SWF_TRY(depth, reader.u16());
+    SWF_TRY(matrix, readMatrix(reader));
+    place.characterId = id;
+    place.depth = depth;
+    place.matrix = matrix;
+    if (!reader.atEnd()) {
+        SWF_TRY(cx, readColorTransform(reader, false));
+        place.colorTransform = cx;
+    }
+    return place;
+}
+
+}  // namespace
+
+Result<PlaceObject> parsePlaceObject(ByteReader& reader, int version, int swfVersion) {
+    if (version == 1) return parsePlaceObject1(reader);
+    PlaceObject place;
+    place.version = version;
+    SWF_TRY(flags, reader.u8());
+    std::uint8_t flags2 = 0;
+    if (version >= 3) {
+        SWF_TRY(more, reader.u8());
+        flags2 = more;
+    }
+    SWF_TRY(depth, reader.u16());
+    place.depth = depth;
+    place.move = flags & 0x01;
+    const bool hasImage = flags2 & 0x10;
+    if ((flags2 & 0x08) || (hasImage && (flags & 0x02))) {
+        SWF_TRY(className, reader.string(swfVersion));
+        place.className = className;
+    }
+    if (flags & 0x02) {
+        SWF_TRY(id, reader.u16());
+        place.characterId = id;
+    }
+    if (flags & 0x04) {
+        SWF_TRY(matrix, readMatrix(reader));
+        place.matrix = matrix;
+    }
+    if (flags & 0x08) {
+        SWF_TRY(cx, readColorTransform(reader, true));
+        place.colorTransform = cx;
+    }
+    if (flags & 0x10) {
+        SWF_TRY(ratio, reader.u16());
+        place.ratio = ratio;
+    }
+    if (flags & 0x20) {
+        SWF_TRY(name, reader.string(swfVersion));
+        place.name = name;
+    }
+    if (flags & 0x40) {
+        SWF_TRY(clipDepth, reader.u16());
+        place.clipDepth = clipDepth;
+    }
+    place.hasClipActions = flags & 0x80;
+    place.hasFilters = flags2 & 0x01;
+    // What follows only refines how the object is drawn; an error there keeps the placement.
+    if (place.hasFilters && !skipFilters(reader)) return place;
+    if (flags2 & 0x02) {
+        auto blend = reader.u8();
+        if (!blend) return place;
+        place.blendMode = *blend;
+    }
+    if (flags2 & 0x04) {
+        auto cache = reader.u8();
+        if (!cache) return place;
+        place.cacheAsBitmap = *cache != 0;
+    }
+    return place;
+}
+
+Result<RemoveObject> parseRemoveObject(ByteReader& reader, int version) {
+    RemoveObject remove;
+    if (version == 1) {
+        SWF_TRY(id, reader.u16());
+        remove.characterId = id;
+    }
+    SWF_TRY(depth, reader.u16());
+    remove.depth = depth;
+    return remove;
+}
+
+Result<FrameLabel> parseFrameLabel(ByteReader& reader, int swfVersion) {
+    SWF_TRY(name, reader.string(swfVersion));
+    FrameLabel label{name, false};
+    if (!reader.atEnd()) {
+        SWF_TRY(anchor, reader.u8());
+        label.anchor = anchor == 1;
+    }
+    return label;
+}
+
+Result<DoAction> parseDoAction(ByteReader& reader) {
+    const auto bytes = reader.rest();
+    return DoAction{{bytes.begin(), bytes.end()}};
+}
+
+Result<SetBackgroundColor> parseSetBackgroundColor(ByteReader& reader) {
+    SWF_TRY(color, readRgb(reader));
+    return SetBackgroundColor{color};
+}
+
+}  // namespace swf

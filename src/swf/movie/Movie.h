@@ -1,0 +1,56 @@
+// A loaded movie: header, dictionary of characters and the root timeline. Immutable once loaded.
+#pragma once
+
+#include "swf/format/Bitmap.h"
+#include "swf/format/Color.h"
+#include "swf/format/ControlTags.h"
+#include "swf/format/Geometry.h"
+#include "swf/format/Shape.h"
+#include "swf/io/Error.h"
+
+#include <QString>
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace swf {
+
+enum class Compression { None, Zlib, Lzma };
+
+struct Header {
+    int version = 0;
+    Compression compression = Compression::None;
+    std::uint32_t fileLength = 0;  // uncompressed length as the header declares it
+    Rect stage;                    // twips
+    double frameRate = 0.0;        // frames per second (8.8 in the file)
+    int frameCount = 0;            // as declared; the timeline holds the frames actually present
+};
+
+using Character = std::variant<Shape, MorphShape, Bitmap, Sprite>;
+
+struct Movie {
+    Header header;
+    std::optional<Rgba> backgroundColor;  // the first SetBackgroundColor
+    std::uint32_t fileAttributes = 0;     // FileAttributes flags, 0 when absent
+    std::unordered_map<std::uint16_t, Character> dictionary;
+    Timeline timeline;            // root frames; at least one
+    std::vector<Error> problems;  // tags that were skipped or cut short; the movie still plays
+
+    // nullptr when no character has that id.
+    const Character* character(std::uint16_t id) const {
+        const auto it = dictionary.find(id);
+        return it == dictionary.end() ? nullptr : &it->second;
+    }
+};
+
+// Fails only when not even the header can be read; a broken tag ends the tag stream and is
+// recorded in Movie::problems, and everything before it plays.
+std::expected<std::shared_ptr<const Movie>, Error> loadMovie(std::span<const std::uint8_t> bytes);
+std::expected<std::shared_ptr<const Movie>, Error> loadMovieFile(const QString& path);
+
+}  // namespace swf

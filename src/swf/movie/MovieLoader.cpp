@@ -1,0 +1,176 @@
+// Reads the tag stream of a movie (and of its sprites) into a Movie.
+#include "swf/format/BitmapParser.h"
+#include "swf/format/ControlTagParser.h"
+#include "swf/format/Records.h"
+#include "swf/format/ShapeParser.h"
+#include "swf/io/Try.h"
+#include "swf/movie/Container.h"
+#include "swf/movie/Movie.h"
+#include "swf/movie/TagCodes.h"
+
+namespace swf {
+namespace {
+
+// Sprites defined inside sprites are not part of the format, but a file may try; deeper
+// nesting than this is skipped so that parsing stays shallow.
+constexpr int kMaxSpriteNesting = 16;
+
+struct TagHeader {
+    int code = 0;
+    std::size_t length = 0;
+};
+
+Result<TagHeader> readTagHeader(ByteReader& reader) {
+    SWF_TRY(codeAndLength, reader.u16());
+    TagHeader header{codeAndLength >> 6, codeAndLength & 0x3Fu};
+    if (header.length == 0x3F) {
+        SWF_TRY(longLength, reader.u32());
+        header.length = longLength;
+    }
+    return header;
+}
+
+class Loader {
+public:
+    explicit Loader(Movie& movie) : movie_(movie) {}
+
+    // Reads tags into `timeline` until End or the end of the data. A tag whose body is broken is
+    // skipped; a tag that claims more bytes than there are ends the stream.
+    void readTimeline(ByteReader& reader, Timeline& timeline, int nesting) {
+        Frame frame;
+        while (!reader.atEnd()) {
+            const std::size_t tagStart = reader.absoluteOffset();
+            auto header = readTagHeader(reader);
+            if (!header) {
+                problem(header.error());
+                break;
+            }
+            if (header->length > reader.remaining()) {
+                problem(Error{QStringLiteral("tag is longer than the data left"), header->code, tagStart});
+                break;
+            }
+            ByteReader body(reader.take(header->length).value(), reader.absoluteOffset() - header->length,
+                            header->code);
+            if (header->code == tag::End) break;
+            if (header->code == tag::ShowFrame) {
+                timeline.frames.push_back(std::move(frame));
+                frame = {};
+                continue;
+            }
+            if (auto ok = readTag(header->code, body, frame, nesting); !ok) problem(ok.error());
+        }
+        if (!frame.tags.empty() || frame.label || timeline.frames.empty()) timeline.frames.push_back(std::move(frame));
+    }
+
+private:
+    int version() const { return movie_.header.version; }
+
+    void problem(Error error) { movie_.problems.push_back(std::move(error)); }
+
+    template <typename T>
+    Result<void> define(std::uint16_t id, Result<T> parsed) {
+        if (!parsed) return std::unexpected(parsed.error());
+        // The first definition of an id stands; later ones are ignored.
+        movie_.dictionary.try_emplace(id, std::move(*parsed));
+        return {};
+    }
+
+    template <typename T>
+    static Result<void> control(Frame& frame, Result<T> parsed) {
+        if (!parsed) return std::unexpected(parsed.error());
+        frame.tags.emplace_back(std::move(*parsed));
+        return {};
+    }
+
+    static std::uint16_t peekId(const ByteReader& body) {
+        const auto bytes = body.bytes();
+        return bytes.size() >= 2 ? static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)) : 0;
+    }
+
+    Result<void> readTag(int code, ByteReader& body, Frame& frame, int nesting) {
+        const std::uint16_t id = peekId(body);
+        switch (code) {
+            case tag::DefineShape: return define(id, parseDefineShape(body, 1));
+            case tag::DefineShape2: return define(id, parseDefineShape(body, 2));
+            case tag::DefineShape3: return define(id, parseDefineShape(body, 3));
+            case tag::DefineShape4: return define(id, parseDefineShape(body, 4));
+            case tag::DefineMorphShape: return define(id, parseDefineMorphShape(body, 1));
+            case tag::DefineMorphShape2: return define(id, parseDefineMorphShape(body, 2));
+            case tag::DefineBits: return define(id, parseDefineBits(body, jpegTables_));
+            case tag::DefineBitsJpeg2: return define(id, parseDefineBitsJpeg(body, 2));
+            case tag::DefineBitsJpeg3: return define(id, parseDefineBitsJpeg(body, 3));
+            case tag::DefineBitsJpeg4: return define(id, parseDefineBitsJpeg(body, 4));
+            case tag::DefineBitsLossless: return define(id, parseDefineBitsLossless(body, 1));
+            case tag::DefineBitsLossless2: return define(id, parseDefineBitsLossless(body, 2));
+            case tag::DefineSprite: return define(id, readSprite(body, nesting));
+            case tag::JpegTables: {
+                const auto bytes = body.rest();
+                if (!bytes.empty())
+                    jpegTables_ = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+                return {};
+            }
+            case tag::PlaceObject: return control(frame, parsePlaceObject(body, 1, version()));
+            case tag::PlaceObject2: return control(frame, parsePlaceObject(body, 2, version()));
+            case tag::PlaceObject3: return control(frame, parsePlaceObject(body, 3, version()));
+            case tag::RemoveObject: return control(frame, parseRemoveObject(body, 1));
+            case tag::RemoveObject2: return control(frame, parseRemoveObject(body, 2));
+            case tag::DoAction: return control(frame, parseDoAction(body));
+            case tag::SetBackgroundColor: {
+                SWF_TRY(color, parseSetBackgroundColor(body));
+                if (!movie_.backgroundColor) movie_.backgroundColor = color.color;
+                frame.tags.emplace_back(color);
+                return {};
+            }
+            case tag::FrameLabel: {
+                SWF_TRY(label, parseFrameLabel(body, version()));
+                if (!frame.label) frame.label = std::move(label);
+                return {};
+            }
+            case tag::FileAttributes: {
+                SWF_TRY(flags, body.u32());
+                movie_.fileAttributes = flags;
+                return {};
+            }
+            default: return {};  // unknown or not yet handled: skipped by its length
+        }
+    }
+
+    Result<Sprite> readSprite(ByteReader& body, int nesting) {
+        if (nesting >= kMaxSpriteNesting)
+            return std::unexpected(body.error(QStringLiteral("sprites nested too deeply")));
+        SWF_TRY(id, body.u16());
+        SWF_TRY(declaredFrames, body.u16());
+        (void)declaredFrames;  // the frames present count, not the declaration
+        Sprite sprite;
+        sprite.id = id;
+        readTimeline(body, sprite.timeline, nesting + 1);
+        return sprite;
+    }
+
+    Movie& movie_;
+    SharedBytes jpegTables_;
+};
+
+}  // namespace
+
+std::expected<std::shared_ptr<const Movie>, Error> loadMovie(std::span<const std::uint8_t> bytes) {
+    auto container = openContainer(bytes);
+    if (!container) return std::unexpected(container.error());
+    auto movie = std::make_shared<Movie>();
+    movie->header = container->header;
+    if (container->problem) movie->problems.push_back(*container->problem);
+
+    ByteReader reader(container->body, 8);
+    auto stage = readRect(reader);
+    auto rate = stage ? reader.u16() : Result<std::uint16_t>(std::unexpected(stage.error()));
+    auto count = rate ? reader.u16() : Result<std::uint16_t>(std::unexpected(rate.error()));
+    if (!count) return std::unexpected(count.error());
+    movie->header.stage = *stage;
+    movie->header.frameRate = *rate / 256.0;
+    movie->header.frameCount = *count;
+
+    Loader(*movie).readTimeline(reader, movie->timeline, 0);
+    return std::shared_ptr<const Movie>(std::move(movie));
+}
+
+}  // namespace swf

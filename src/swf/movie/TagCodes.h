@@ -1,0 +1,34 @@
+// The tag codes the engine reads.
+#pragma once
+
+namespace swf::tag {
+
+enum Code : int {
+    End = 0,
+    ShowFrame = 1,
+    DefineShape = 2,
+    PlaceObject = 4,
+    RemoveObject = 5,
+    DefineBits = 6,
+    JpegTables = 8,
+    SetBackgroundColor = 9,
+    DoAction = 12,
+    DefineBitsLossless = 20,
+    DefineBitsJpeg2 = 21,
+    DefineShape2 = 22,
+    PlaceObject2 = 26,
+    RemoveObject2 = 28,
+    DefineShape3 = 32,
+    DefineBitsJpeg3 = 35,
+    DefineBitsLossless2 = 36,
+    DefineSprite = 39,
+    FrameLabel = 43,
+    DefineMorphShape = 46,
+    FileAttributes = 69,
+    PlaceObject3 = 70,
+    DefineShape4 = 83,
+    DefineMorphShape2 = 84,
+    DefineBitsJpeg4 = 90,
+};
+
+}  // namespace swf::tag

@@ -1,0 +1,247 @@
+#include "swf/render/Renderer.h"
+
+#include "swf/render/ColorEffects.h"
+#include "swf/render/GradientBrush.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <cmath>
+#include <optional>
+
+namespace swf::render {
+
+namespace {
+
+// Sprites that contain themselves would nest forever; real movies stay far below this.
+constexpr int MaxNesting = 64;
+
+// How many device pixels one unit of the transform covers, on average over both axes.
+double scaleOf(const QTransform& transform) {
+    return std::sqrt((transform.m11() * transform.m11() + transform.m12() * transform.m12() +
+                      transform.m21() * transform.m21() + transform.m22() * transform.m22()) /
+                     2);
+}
+
+Qt::PenCapStyle capOf(CapStyle cap) {
+    switch (cap) {
+        case CapStyle::None: return Qt::FlatCap;
+        case CapStyle::Square: return Qt::SquareCap;
+        case CapStyle::Round: break;
+    }
+    return Qt::RoundCap;
+}
+
+Qt::PenJoinStyle joinOf(JoinStyle join) {
+    switch (join) {
+        case JoinStyle::Bevel: return Qt::BevelJoin;
+        case JoinStyle::Miter: return Qt::MiterJoin;
+        case JoinStyle::Round: break;
+    }
+    return Qt::RoundJoin;
+}
+
+QImage transparentLayer(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    const qreal ratio = device->devicePixelRatioF();
+    QImage layer(qRound(device->width() * ratio), qRound(device->height() * ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    return layer;
+}
+
+// The blend modes that Qt composes the same way; the others draw as normal for now.
+std::optional<QPainter::CompositionMode> compositionOf(std::uint8_t blendMode) {
+    switch (blendMode) {
+        case 3: return QPainter::CompositionMode_Multiply;
+        case 4: return QPainter::CompositionMode_Screen;
+        case 5: return QPainter::CompositionMode_Lighten;
+        case 6: return QPainter::CompositionMode_Darken;
+        case 7: return QPainter::CompositionMode_Difference;
+        case 8: return QPainter::CompositionMode_Plus;
+        case 13: return QPainter::CompositionMode_Overlay;
+        case 14: return QPainter::CompositionMode_HardLight;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Renderer::Renderer(std::shared_ptr<const Movie> movie) : movie_(movie), bitmaps_(std::move(movie)) {}
+
+void Renderer::draw(QPainter& painter, const DisplayList& list, const QTransform& toDevice) {
+    // An edge through a pixel's centre gives the pixel to the shape on its right, as the player
+    // does; Qt gives it to the left one. A shift far below a pixel moves the tie across.
+    constexpr double TieShift = 1.0 / 1024;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, quality_.antialias);
+    drawRange(painter, list.objects().begin(), list.objects().end(), toDevice * QTransform::fromTranslate(-TieShift, 0),
+              ColorTransform{}, 0, Paint::Styled);
+    painter.restore();
+}
+
+void Renderer::drawRange(QPainter& painter, Iterator begin, Iterator end, const QTransform& toDevice,
+                         const ColorTransform& colors, int nesting, Paint paint) {
+    for (Iterator it = begin; it != end;) {
+        const DisplayObject& object = it->second;
+        ++it;
+        if (object.clipDepth == 0) {
+            drawObject(painter, object, toDevice, colors, nesting, paint);
+            continue;
+        }
+        // A mask itself is never seen; it shapes the depths above it up to its clip depth.
+        Iterator maskedEnd = it;
+        while (maskedEnd != end && maskedEnd->first <= object.clipDepth) ++maskedEnd;
+        if (paint == Paint::MaskArea)
+            drawRange(painter, it, maskedEnd, toDevice, colors, nesting, paint);
+        else
+            drawMasked(painter, object, it, maskedEnd, toDevice, colors, nesting);
+        it = maskedEnd;
+    }
+}
+
+// The masked depths are drawn on a layer of their own, which keeps only what the mask covers.
+void Renderer::drawMasked(QPainter& painter, const DisplayObject& mask, Iterator begin, Iterator end,
+                          const QTransform& toDevice, const ColorTransform& colors, int nesting) {
+    if (begin == end) return;
+    QImage content = transparentLayer(painter);
+    QImage area = transparentLayer(painter);
+    {
+        QPainter contentPainter(&content);
+        contentPainter.setRenderHints(painter.renderHints());
+        drawRange(contentPainter, begin, end, toDevice, colors, nesting, Paint::Styled);
+    }
+    {
+        QPainter areaPainter(&area);
+        areaPainter.setRenderHints(painter.renderHints());
+        drawObject(areaPainter, mask, toDevice, colors, nesting, Paint::MaskArea);
+    }
+    {
+        QPainter contentPainter(&content);
+        contentPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        contentPainter.drawImage(0, 0, area);
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(0, 0, content);
+    painter.restore();
+}
+
+void Renderer::drawObject(QPainter& painter, const DisplayObject& object, const QTransform& parentToDevice,
+                          const ColorTransform& parentColors, int nesting, Paint paint) {
+    if (!object.character || nesting >= MaxNesting) return;
+    if (const auto mode = compositionOf(object.blendMode); mode && paint == Paint::Styled) {
+        // The object is drawn whole on its own layer, which then blends with what lies below.
+        QImage layer = transparentLayer(painter);
+        {
+            QPainter layerPainter(&layer);
+            layerPainter.setRenderHints(painter.renderHints());
+            drawContent(layerPainter, object, parentToDevice, parentColors, nesting, paint);
+        }
+        painter.save();
+        painter.resetTransform();
+        painter.setCompositionMode(*mode);
+        painter.drawImage(0, 0, layer);
+        painter.restore();
+        return;
+    }
+    drawContent(painter, object, parentToDevice, parentColors, nesting, paint);
+}
+
+void Renderer::drawContent(QPainter& painter, const DisplayObject& object, const QTransform& parentToDevice,
+                           const ColorTransform& parentColors, int nesting, Paint paint) {
+    const QTransform toDevice = object.matrix.toTransform() * parentToDevice;
+    const ColorTransform colors = parentColors * object.colorTransform;
+
+    if (const auto* shape = std::get_if<Shape>(object.character)) {
+        drawShape(painter, shapes_.shape(*shape), toDevice, colors, paint);
+    } else if (const auto* morph = std::get_if<MorphShape>(object.character)) {
+        drawShape(painter, shapes_.morph(*morph, object.ratio), toDevice, colors, paint);
+    } else if (std::holds_alternative<Sprite>(*object.character)) {
+        if (object.sprite) {
+            const auto& objects = object.sprite->displayList().objects();
+            drawRange(painter, objects.begin(), objects.end(), toDevice, colors, nesting + 1, paint);
+        }
+    } else if (const auto* bitmap = std::get_if<Bitmap>(object.character)) {
+        const QImage image = bitmaps_.image(bitmap->id(), colors);
+        if (image.isNull()) return;
+        // A bitmap placed on its own shows one of its pixels per 20 twips.
+        painter.setTransform(QTransform::fromScale(20, 20) * toDevice);
+        if (paint == Paint::MaskArea)
+            painter.fillRect(image.rect(), Qt::black);
+        else
+            painter.drawImage(0, 0, image);
+    }
+}
+
+void Renderer::drawShape(QPainter& painter, const CompiledShape& shape, const QTransform& toDevice,
+                         const ColorTransform& colors, Paint paint) {
+    painter.setTransform(toDevice);
+    for (const ShapeLayer& layer : shape.layers) {
+        for (const CompiledFill& fill : layer.fills) {
+            if (paint == Paint::MaskArea)
+                painter.fillPath(fill.path, Qt::black);
+            else
+                drawFill(painter, fill.path, fill.style, colors);
+        }
+        // A mask is the area of its fills; its lines take no part.
+        if (paint == Paint::MaskArea) continue;
+        for (const CompiledStroke& stroke : layer.strokes) {
+            const QPen pen = penFor(stroke.style, toDevice, colors, paint);
+            if (pen.style() == Qt::NoPen) continue;
+            painter.strokePath(stroke.path, pen);
+        }
+    }
+}
+
+void Renderer::drawFill(QPainter& painter, const QPainterPath& path, const FillStyle& style,
+                        const ColorTransform& colors) {
+    if (!style.isBitmap() || style.isRepeatingBitmap()) {
+        const bool smooth = style.isSmoothedBitmap() && quality_.smoothBitmaps;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        painter.fillPath(path, brushFor(style, colors));
+        return;
+    }
+    // A clipped bitmap shows once, inside the shape; no tiling.
+    const QImage image = bitmaps_.image(style.bitmapId, colors);
+    if (image.isNull()) return;
+    painter.save();
+    painter.setClipPath(path, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, style.isSmoothedBitmap() && quality_.smoothBitmaps);
+    painter.setTransform(style.matrix.toTransform() * painter.transform());
+    painter.drawImage(0, 0, image);
+    painter.restore();
+}
+
+QBrush Renderer::brushFor(const FillStyle& style, const ColorTransform& colors) {
+    if (style.isGradient()) return gradientBrush(style, colors);
+    if (style.isBitmap()) {
+        const QImage image = bitmaps_.image(style.bitmapId, colors);
+        if (image.isNull()) return Qt::NoBrush;
+        QBrush brush(image);
+        brush.setTransform(style.matrix.toTransform());
+        return brush;
+    }
+    return QBrush(transformed(style.color, colors));
+}
+
+QPen Renderer::penFor(const LineStyle& style, const QTransform& toDevice, const ColorTransform& colors, Paint paint) {
+    QBrush brush = paint == Paint::MaskArea ? QBrush(Qt::black)
+                   : style.fill             ? brushFor(*style.fill, colors)
+                                            : QBrush(transformed(style.color, colors));
+    if (brush.style() == Qt::NoBrush) return Qt::NoPen;
+    QPen pen(brush, style.width);
+    pen.setCapStyle(capOf(style.startCap));
+    pen.setJoinStyle(joinOf(style.join));
+    pen.setMiterLimit(style.miterLimit);
+    // Lines never get thinner than one pixel; lines that do not scale keep their own width.
+    const bool fixedWidth = style.noHScale && style.noVScale;
+    const double devicePixels = fixedWidth ? style.width / 20.0 : style.width * scaleOf(toDevice);
+    if (devicePixels < 1.0 || fixedWidth) {
+        pen.setCosmetic(true);
+        pen.setWidthF(std::max(1.0, devicePixels));
+    }
+    return pen;
+}
+
+}  // namespace swf::render

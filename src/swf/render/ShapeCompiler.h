@@ -1,0 +1,38 @@
+// Turns a shape's records into painter paths, once: one closed path per fill style and one
+// open path per line style, grouped in the layers that new style arrays start.
+#pragma once
+
+#include "swf/format/Shape.h"
+#include "swf/format/Styles.h"
+
+#include <QPainterPath>
+#include <vector>
+
+namespace swf::render {
+
+struct CompiledFill {
+    QPainterPath path;  // twips, closed contours
+    FillStyle style;
+};
+
+struct CompiledStroke {
+    QPainterPath path;  // twips
+    LineStyle style;
+};
+
+// The records after a new-styles change are drawn above everything before it.
+struct ShapeLayer {
+    std::vector<CompiledFill> fills;      // in style order
+    std::vector<CompiledStroke> strokes;  // drawn over the fills
+};
+
+struct CompiledShape {
+    std::vector<ShapeLayer> layers;
+};
+
+// Style indices that point past their array are treated as "no style".
+CompiledShape compileShape(const FillStyles& fills, const LineStyles& lines, const ShapeRecords& records,
+                           Qt::FillRule rule);
+CompiledShape compileShape(const Shape& shape);
+
+}  // namespace swf::render

@@ -1,0 +1,19 @@
+// The stage as a picture: what a player window of a given size shows, on the movie's background.
+#pragma once
+
+#include "swf/render/Renderer.h"
+#include "swf/runtime/Player.h"
+
+#include <QImage>
+#include <QSize>
+
+namespace swf::render {
+
+// The stage at one pixel per 20 twips, at least 1x1 and at most 8192 on a side.
+QSize stagePixelSize(const Movie& movie);
+
+// The stage scaled into `size` keeping its proportions and centred, as a window showing the
+// whole movie draws it; the area around it has the background colour too.
+QImage renderStage(const Player& player, Renderer& renderer, QSize size);
+
+}  // namespace swf::render

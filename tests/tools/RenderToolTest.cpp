@@ -1,0 +1,145 @@
+// reel-vortex-render as the corpus runner and our scripts call it: options, exit codes, what
+// goes to stdout, and the picture it writes.
+#include <QImage>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "MovieFixtures.h"
+#include "SwfWriter.h"
+#include "TempFolder.h"
+
+namespace {
+
+constexpr QRgb Red = 0xFFFF0000;
+constexpr QRgb Green = 0xFF00FF00;
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class RenderTool : public ::testing::Test {
+protected:
+    RenderTool() { folder.write(QStringLiteral("bar.swf"), rv::test::slidingBarMovie()); }
+
+    ToolRun run(QStringList arguments) {
+        QProcess process;
+        process.start(QStringLiteral(RV_BINARY_DIR "/reel-vortex-render"), arguments);
+        process.waitForFinished(30000);
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+                process.readAllStandardError()};
+    }
+    QString path(const char* name) const { return folder.path() + QLatin1String(name); }
+    // The frame a picture shows, read from where the red bar is.
+    static int frameIn(const QImage& image) {
+        for (int frame = 0; frame < rv::test::SlidingBarFrames; ++frame)
+            if (image.pixel(frame * 10 + 5, 50) == Red) return frame;
+        return -1;
+    }
+
+    rv::test::TempFolder folder;
+};
+
+struct UsageCase {
+    const char* name;
+    std::vector<const char*> arguments;  // MOVIE stands for a readable movie
+};
+
+class UsageErrors : public RenderTool, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(UsageErrors, ExitWithTwoAndSayWhyOnStderr) {
+    QStringList arguments;
+    for (const char* argument : GetParam().arguments) arguments << QString::fromUtf8(argument).replace("MOVIE", path("bar.swf"));
+    const ToolRun result = run(arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.out.isEmpty());
+    EXPECT_FALSE(result.err.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UsageErrors,
+    ::testing::Values(UsageCase{"NoMovie", {}}, UsageCase{"ZeroFrames", {"--frames", "0", "MOVIE"}},
+                      UsageCase{"FramesNotANumber", {"--frames", "x", "MOVIE"}},
+                      UsageCase{"MissingValue", {"MOVIE", "--frames"}},
+                      UsageCase{"SizeWithoutHeight", {"--size", "100", "MOVIE"}},
+                      UsageCase{"EmptySize", {"--size", "0x10", "MOVIE"}},
+                      UsageCase{"UnknownQuality", {"--quality", "ultra", "MOVIE"}},
+                      UsageCase{"UnknownOption", {"--bogus", "MOVIE"}}, UsageCase{"TwoMovies", {"MOVIE", "MOVIE"}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(RenderTool, UnreadableMovieExitsWithOne) {
+    folder.write(QStringLiteral("junk.swf"), QByteArray("not a movie at all"));
+    for (const QString& movie : {path("junk.swf"), path("missing.swf")}) {
+        const ToolRun result = run({QStringLiteral("--png"), path("out.png"), movie});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.out.isEmpty());
+        EXPECT_FALSE(result.err.isEmpty());
+        EXPECT_FALSE(folder.exists(QStringLiteral("out.png")));
+    }
+}
+
+TEST_F(RenderTool, InfoPrintsTheHeader) {
+    const ToolRun result = run({QStringLiteral("--info"), path("bar.swf")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, QByteArray("version: 10\ncompression: none\nstage: 100x100\nframe rate: 30\nframe count: 10\n"));
+}
+
+TEST_F(RenderTool, TraceWithoutTracesPrintsNothing) {
+    const ToolRun result = run({QStringLiteral("--trace"), QStringLiteral("--frames"), QStringLiteral("5"), path("bar.swf")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.out.isEmpty());
+}
+
+// The first frame run shows frame 1 (index 0); a movie that does not stop loops.
+TEST_F(RenderTool, PictureShowsTheStageAfterTheLastFrameRun) {
+    for (const auto& [frames, shown] : std::vector<std::pair<int, int>>{{1, 0}, {4, 3}, {10, 9}, {11, 0}, {13, 2}}) {
+        const ToolRun result = run({QStringLiteral("--frames"), QString::number(frames), QStringLiteral("--png"),
+                                path("out.png"), path("bar.swf")});
+        ASSERT_EQ(result.exitCode, 0) << result.err.constData();
+        const QImage image(path("out.png"));
+        EXPECT_EQ(image.size(), QSize(100, 100));
+        EXPECT_EQ(frameIn(image), shown) << frames << " frames";
+    }
+}
+
+TEST_F(RenderTool, SizeScalesTheStageInLikeAWindow) {
+    const ToolRun result = run({QStringLiteral("--size"), QStringLiteral("300x100"), QStringLiteral("--png"),
+                            path("out.png"), path("bar.swf")});
+    ASSERT_EQ(result.exitCode, 0);
+    const QImage image(path("out.png"));
+    EXPECT_EQ(image.size(), QSize(300, 100));
+    EXPECT_EQ(image.pixel(5, 50), Green);  // the border has the movie's background
+    EXPECT_EQ(image.pixel(105, 50), Red);  // the stage starts at x = 100
+    EXPECT_EQ(image.pixel(115, 50), Green);
+}
+
+// A rotated bar has slanted edges: antialiased, they hold blends of red and green.
+TEST_F(RenderTool, LowQualityDrawsHardEdges) {
+    using namespace rv::swfwriter;
+    Shape bar;
+    bar.fills = {FillStyle::solid({255, 0, 0, 255})};
+    bar.fill1(1).rectangle({-400, 400, -400, 400});
+    Tags tags;
+    tags.setBackgroundColor({0, 255, 0, 255}).defineShape(1, bar).placeObject(1, 1, Matrix::rotation(30, 1, 1000, 1000));
+    tags.showFrame().end();
+    MovieHeader header;
+    header.stage = {0, 2000, 0, 2000};
+    folder.write(QStringLiteral("tilted.swf"), writeSwf(header, tags));
+
+    for (const char* quality : {"low", "high"}) {
+        const ToolRun result = run({QStringLiteral("--quality"), QLatin1String(quality), QStringLiteral("--png"),
+                                path("out.png"), path("tilted.swf")});
+        ASSERT_EQ(result.exitCode, 0);
+        const QImage image = QImage(path("out.png")).convertToFormat(QImage::Format_RGB32);
+        int blended = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) blended += image.pixel(x, y) != Red && image.pixel(x, y) != Green;
+        if (QLatin1String(quality) == QLatin1String("low"))
+            EXPECT_EQ(blended, 0);
+        else
+            EXPECT_GT(blended, 0);
+    }
+}
+
+}  // namespace

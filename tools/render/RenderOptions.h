@@ -1,0 +1,29 @@
+// The command line of reel-vortex-render, read into plain values.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <expected>
+#include <optional>
+
+namespace rv::render_tool {
+
+enum class Quality { Low, Medium, High, Best };
+
+struct RenderOptions {
+    int frames = 1;
+    QString pngPath;               // empty: no picture
+    std::optional<QSize> size;     // none: the movie's own stage size
+    Quality quality = Quality::High;
+    bool trace = false;
+    bool info = false;
+    QString moviePath;
+};
+
+// Reads the arguments after the program name; an error is a one-line message for stderr.
+std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& arguments);
+
+QString usageText();
+
+}  // namespace rv::render_tool
