@@ -53,17 +53,26 @@ TEST_F(FullScreenTest, CoversTheScreenWithTheMovieInsideABlackMargin) {
     EXPECT_EQ(full->Flash2->scaleMode(), 2);
 }
 
-TEST_F(FullScreenTest, MovieMovesAcrossAndPlaysThereWhateverThePlayState) {
-    m.IsPlaying = false;
-    window->Flash->stop();
-    frmFull* full = enter();
-    ASSERT_NE(full, nullptr);
-    EXPECT_TRUE(window->Flash->movie().isEmpty());
-    EXPECT_EQ(full->Flash2->movie(), m.CurrentMovie);
-    EXPECT_TRUE(full->Flash2->isRunning());
-    // A second request while it is open opens no second window.
-    window->mnuMisc->mnuFull->trigger();
-    EXPECT_EQ(window->findChildren<frmFull*>().size(), 1);
+// The movie restarts ten frames back, or where it is when that would be before frame 0.
+TEST_F(FullScreenTest, MovieMovesAcrossTenFramesBackAndPlaysThereWhateverThePlayState) {
+    const std::pair<std::int32_t, std::int32_t> starts[] = {{25, 15}, {30, 20}, {10, 0}, {7, 7}};
+    for (auto [frame, start] : starts) {
+        SCOPED_TRACE(frame);
+        m.IsPlaying = false;
+        window->Flash->setMovie(m.CurrentMovie);
+        window->Flash->setFrameNum(frame);
+        QPointer<frmFull> full = enter();
+        ASSERT_TRUE(full);
+        EXPECT_TRUE(window->Flash->movie().isEmpty());
+        EXPECT_EQ(full->Flash2->movie(), m.CurrentMovie);
+        EXPECT_EQ(full->Flash2->frameNum(), start);
+        EXPECT_TRUE(full->Flash2->isRunning());
+        // A second request while it is open opens no second window.
+        window->mnuMisc->mnuFull->trigger();
+        EXPECT_EQ(window->findChildren<frmFull*>().size(), 1);
+        full->close();
+        deleteClosed();
+    }
 }
 
 TEST_F(FullScreenTest, ClickOnTheMarginGivesTheMovieBackAndClosesTheWindow) {
@@ -73,10 +82,14 @@ TEST_F(FullScreenTest, ClickOnTheMarginGivesTheMovieBackAndClosesTheWindow) {
         ASSERT_TRUE(full);
         QTest::mouseClick(full->Flash2, Qt::LeftButton, {}, QPoint(100, 100));  // on the movie
         EXPECT_TRUE(window->Flash->movie().isEmpty());
+        // Held still so that the frame reached is known.
+        full->Flash2->stop();
+        full->Flash2->setFrameNum(22);
         QTest::mouseClick(full, Qt::LeftButton, {}, QPoint(5, 5));
         deleteClosed();
         EXPECT_FALSE(full);
         EXPECT_EQ(window->Flash->movie(), m.CurrentMovie);
+        EXPECT_EQ(window->Flash->frameNum(), 22);
         EXPECT_EQ(window->Flash->isRunning(), playing);
     }
 }
@@ -85,10 +98,13 @@ TEST_F(FullScreenTest, ClosingTheWindowAnotherWayGivesTheMovieBackToo) {
     m.IsPlaying = true;
     QPointer<frmFull> full = enter();
     ASSERT_TRUE(full);
+    full->Flash2->stop();
+    full->Flash2->setFrameNum(30);
     full->close();
     deleteClosed();
     EXPECT_FALSE(full);
     EXPECT_EQ(window->Flash->movie(), m.CurrentMovie);
+    EXPECT_EQ(window->Flash->frameNum(), 30);
     EXPECT_TRUE(window->Flash->isRunning());
 }
 

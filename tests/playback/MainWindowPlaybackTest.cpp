@@ -6,8 +6,11 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTreeView>
+#include <string>
+#include <vector>
 
 #include "FakePlatform.h"
+#include "MovieFixtures.h"
 #include "TempFolder.h"
 #include "TinyMovie.h"
 #include "app/Module1.h"
@@ -127,17 +130,19 @@ TEST_F(MainWindowPlaybackTest, BookmarkEntriesRecordJumpAndClear) {
     EXPECT_EQ(menu.mnuRCount[2]->text(), "&3 :");
 
     openMovie(movie);
-    const std::int32_t frame = window->Flash->frameNum();
+    window->Flash->setFrameNum(12);
     menu.mnuRCount[2]->trigger();
-    EXPECT_EQ(m.Bookmarks[2], frame);
-    EXPECT_EQ(menu.mnuRCount[2]->text(), QString("&3 : %1").arg(frame));
+    EXPECT_EQ(m.Bookmarks[2], 12);
+    EXPECT_EQ(menu.mnuRCount[2]->text(), "&3 : 12");
     EXPECT_EQ(menu.mnuPCount[2]->text(), menu.mnuRCount[2]->text());
 
-    m.Bookmarks[4] = 3;
-    m.IsPlaying = false;
-    window->Flash->play();
-    menu.mnuPCount[4]->trigger();
-    EXPECT_FALSE(window->Flash->isRunning());
+    for (bool playing : {true, false}) {
+        m.IsPlaying = playing;
+        window->Flash->setFrameNum(3);
+        menu.mnuPCount[2]->trigger();
+        EXPECT_EQ(window->Flash->frameNum(), 12);
+        EXPECT_EQ(window->Flash->isRunning(), playing);
+    }
 
     menu.mnuClearCount->trigger();
     EXPECT_EQ(m.Bookmarks, (std::array<std::int32_t, 5>{}));
@@ -235,16 +240,63 @@ TEST_F(MainWindowPlaybackTest, HeldStepButtonTakesTheMouseAndHoldsBackMovesUntil
     EXPECT_EQ(moves.count(), 1);
 }
 
-TEST_F(MainWindowPlaybackTest, CaptureOfTheMainWindowIsTheMovieAreaSize) {
-    window->resize(400, 300);
+// Each pass of the scrub loop yields twice, steps, yields three times, stops the movie and yields
+// twice more; the release comes in the last yields of the last pass wanted.
+TEST_F(MainWindowPlaybackTest, HeldStepButtonStepsTheMovieAndWrapsAtEitherEnd) {
+    constexpr int YieldsPerPass = 7;
+    struct ScrubCase {
+        const char* name;
+        std::int32_t button;
+        std::int32_t start;
+        std::vector<std::int32_t> frames;  // after each step
+    };
+    const ScrubCase cases[] = {
+        {"ForwardPastTheLastFrameStopsThereThenWraps", 4, 27, {29, 30, 0, 2}},
+        {"BackPastFrameZeroStopsThereThenWraps", 0, 3, {1, 0, 30, 28}},
+    };
     window->show();
     openMovie(movie);
+    ASSERT_EQ(window->Flash->totalFrames(), 30);
+    for (const ScrubCase& c : cases) {
+        for (bool playing : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (playing ? " playing" : " stopped"));
+            m.IsPlaying = playing;
+            window->Flash->stop();
+            window->Flash->setFrameNum(c.start);
+            std::vector<std::int32_t> seen;
+            const int passes = static_cast<int>(c.frames.size());
+            for (int pass = 0; pass < passes; ++pass) {
+                platform.atYield(pass * YieldsPerPass + 3, [&] {
+                    seen.push_back(window->Flash->frameNum());
+                    EXPECT_TRUE(window->IsHolding());
+                });
+            }
+            platform.atYield(passes * YieldsPerPass - 1,
+                             [&] { emit window->picBar1->mouseReleased(QPoint(1, 1), Qt::LeftButton); });
+            m.HoverButton = c.button;
+            emit window->picBar1->mousePressed(QPoint(1, 1), Qt::LeftButton);
+            EXPECT_EQ(seen, c.frames);
+            EXPECT_FALSE(window->IsHolding());
+            EXPECT_EQ(window->Flash->frameNum(), c.frames.back());
+            EXPECT_EQ(window->Flash->isRunning(), playing);
+        }
+    }
+}
+
+TEST_F(MainWindowPlaybackTest, CaptureOfTheMainWindowIsTheMovieAreaSize) {
+    folder.write("bar.swf", test::slidingBarMovie());
+    window->resize(400, 300);
+    window->show();
+    openMovie(folder.path() + "bar.swf");
     platform.messageAnswers.push_back(MessageAnswer::No);
     window->Flash->resize(120, 90);
-    window->Flash->setBackgroundColor(0xFF0000);
+    window->Flash->stop();
+    window->Flash->setFrameNum(5);
     window->mnuMisc->mnuCapture->trigger();
+    // The 100 x 100 stage shows at 90 x 90 from x = 15; frame 5's bar covers stage x 50 ... 60.
     EXPECT_EQ(platform.clipboard.size(), QSize(120, 90));
-    EXPECT_EQ(platform.clipboard.pixelColor(60, 45), QColor(Qt::red));
+    EXPECT_EQ(platform.clipboard.pixelColor(64, 45), QColor(Qt::red));
+    EXPECT_EQ(platform.clipboard.pixelColor(30, 45), QColor(Qt::green));
     EXPECT_TRUE(window->Flash->loop());
     EXPECT_TRUE(window->Flash->isRunning());
 }

@@ -1,5 +1,5 @@
-// A valid movie of empty frames, written into a test folder, so that widget tests load a real
-// file whatever the movie control makes of it.
+// A valid movie of `frames` empty frames, written into a test folder, so that widget tests play
+// and step a real movie without caring what it draws.
 #pragma once
 
 #include <QString>
