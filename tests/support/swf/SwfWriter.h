@@ -12,37 +12,12 @@
 #include <QString>
 #include <optional>
 
+#include "swf/movie/TagCodes.h"
+
 namespace rv::swfwriter {
 
-namespace TagCode {
-enum : uint16_t {
-    End = 0,
-    ShowFrame = 1,
-    DefineShape = 2,
-    PlaceObject = 4,
-    RemoveObject = 5,
-    DefineBits = 6,
-    JpegTables = 8,
-    SetBackgroundColor = 9,
-    DoAction = 12,
-    DefineBitsLossless = 20,
-    DefineBitsJpeg2 = 21,
-    DefineShape2 = 22,
-    PlaceObject2 = 26,
-    RemoveObject2 = 28,
-    DefineShape3 = 32,
-    DefineBitsJpeg3 = 35,
-    DefineBitsLossless2 = 36,
-    DefineSprite = 39,
-    FrameLabel = 43,
-    DefineMorphShape = 46,
-    FileAttributes = 69,
-    PlaceObject3 = 70,
-    DefineShape4 = 83,
-    DefineMorphShape2 = 84,
-    DefineBitsJpeg4 = 90,
-};
-}
+// Tag codes are the engine's own, so writer and reader cannot disagree on them.
+namespace TagCode = ::swf::tag;
 
 // What PlaceObject2 and PlaceObject3 can say; unset fields are left out of the tag.
 struct Placement {
