@@ -1,18 +1,18 @@
 // Engine benchmarks: loading a large movie against plain zlib inflation of the same bytes, and
 // frames played and drawn per second at stage size for the demo and for corpus movies.
 //   build/bench/rv_bench [--benchmark_filter=...]
-#include <QFile>
-#include <QtEndian>
 #include <benchmark/benchmark.h>
 #include <zlib.h>
+#include <QFile>
+#include <QtEndian>
 
 #include <chrono>
 
 #include "SwfWriter.h"
 #include "swf/movie/Movie.h"
+#include "swf/player/Player.h"
 #include "swf/render/Renderer.h"
 #include "swf/render/StageImage.h"
-#include "swf/runtime/Player.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ void PlayAndDraw(benchmark::State& state, const QString& path, bool antialias) {
     const QSize size = swf::render::stagePixelSize(**movie);
     for (auto _ : state) {
         player.tick();
-        benchmark::DoNotOptimize(swf::render::renderStage(player, renderer, size));
+        benchmark::DoNotOptimize(swf::render::renderStage(player.root(), player.backgroundColor(), renderer, size));
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["movieFps"] = (*movie)->header.frameRate;
@@ -98,8 +98,10 @@ const QString Corpus = QStringLiteral(RV_SOURCE_DIR "/../shared/corpus/cases/");
 
 }  // namespace
 
-BENCHMARK_CAPTURE(PlayAndDraw, demo, QStringLiteral(RV_BINARY_DIR "/demo/demo.swf"), true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PlayAndDraw, masks, Corpus + "visual/simple_shapes/masks/test.swf", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayAndDraw, demo, QStringLiteral(RV_BINARY_DIR "/demo/demo.swf"), true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayAndDraw, masks, Corpus + "visual/simple_shapes/masks/test.swf", true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlayAndDraw, gradients, Corpus + "visual/gradient_issue_9892/test.swf", true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlayAndDraw, morph, Corpus + "from_shumway/invalidClipDepth/test.swf", true)

@@ -1,9 +1,9 @@
 // Loads arbitrary bytes as a movie, plays its first frames and draws them small: everything a
 // movie file can reach in the engine.
 #include "swf/movie/Movie.h"
+#include "swf/player/Player.h"
 #include "swf/render/Renderer.h"
 #include "swf/render/StageImage.h"
-#include "swf/runtime/Player.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     renderer.setQuality({false, false});
     for (int frame = 0; frame < 3; ++frame) {
         player.tick();
-        swf::render::renderStage(player, renderer, QSize(64, 48));
+        swf::render::renderStage(player.root(), player.backgroundColor(), renderer, QSize(64, 48));
     }
     player.gotoFrame(player.frameCount() - 1);
-    swf::render::renderStage(player, renderer, QSize(64, 48));
+    swf::render::renderStage(player.root(), player.backgroundColor(), renderer, QSize(64, 48));
     return 0;
 }

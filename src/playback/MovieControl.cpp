@@ -1,10 +1,10 @@
 #include "playback/MovieControl.h"
 
 #include "swf/movie/Movie.h"
+#include "swf/player/Player.h"
 #include "swf/render/ColorEffects.h"
 #include "swf/render/Renderer.h"
 #include "swf/render/StageTransform.h"
-#include "swf/runtime/Player.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace rv {
 namespace {
 // The timer only asks the clock; firing often keeps each frame close to its due time.
 constexpr int PollIntervalMs = 4;
-}
+}  // namespace
 
 MovieControl::MovieControl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -36,6 +36,7 @@ void MovieControl::setMovie(const QString& path) {
         // An unreadable file leaves no player: only the background shows.
         if (auto movie = swf::loadMovieFile(path)) {
             player_ = std::make_unique<swf::Player>(*movie);
+            player_->setMoviePath(path);
             player_->setLoop(loop_);
             player_->tick();
             renderer_ = std::make_unique<swf::render::Renderer>(*movie);
@@ -106,9 +107,9 @@ void MovieControl::paintEvent(QPaintEvent*) {
     if (!player_ || !renderer_) return;
     const swf::Rect& stage = player_->movie().header.stage;
     const auto mode = static_cast<swf::render::ScaleMode>(std::clamp(scaleMode_, 0, 2));
-    const QTransform toDevice = swf::render::stageTransform(QRectF(stage.xMin, stage.yMin, stage.width(), stage.height()),
-                                                            QSizeF(size()), mode);
-    renderer_->draw(painter, player_->displayList(), toDevice);
+    const QTransform toDevice = swf::render::stageTransform(
+        QRectF(stage.xMin, stage.yMin, stage.width(), stage.height()), QSizeF(size()), mode);
+    renderer_->draw(painter, player_->root(), toDevice);
 }
 
 }  // namespace rv

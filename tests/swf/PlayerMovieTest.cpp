@@ -1,6 +1,7 @@
 // A written movie played end to end: parsed actions steer the root and a sprite.
 #include "WrittenMovie.h"
-#include "swf/runtime/Player.h"
+#include "swf/player/Player.h"
+#include "swf/runtime/MovieClip.h"
 
 namespace {
 
@@ -36,10 +37,9 @@ TEST(PlayerMovie, FrameActionsFromTheFileSteerRootAndSprite) {
     std::vector<std::pair<int, int>> seen;  // root frame, sprite frame
     for (int i = 0; i < 6; ++i) {
         player.tick();
-        const swf::DisplayObject* sprite = player.displayList().at(1);
+        const auto* sprite = dynamic_cast<const swf::MovieClip*>(player.root().childAt(1));
         ASSERT_NE(sprite, nullptr);
-        ASSERT_TRUE(sprite->sprite);
-        seen.emplace_back(player.currentFrame(), sprite->sprite->currentFrame());
+        seen.emplace_back(player.currentFrame(), sprite->currentFrame());
     }
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 0}, {3, 1}, {4, 1}, {4, 1}, {4, 1}, {4, 1}}));
     EXPECT_FALSE(player.isPlaying());

@@ -1,6 +1,9 @@
 // Timelines as a player steps them: placing and removing by depth, sprites advancing with their
 // parent, loops, frame actions, and seeking that lands where playing would.
-#include "swf/runtime/Player.h"
+#include "swf/format/ActionReader.h"
+#include "swf/player/Player.h"
+#include "swf/runtime/MovieClip.h"
+#include "swf/runtime/Stage.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>
@@ -31,7 +34,10 @@ ControlTag move(std::uint16_t depth, double x) {
 }
 
 ControlTag removeAt(std::uint16_t depth) { return swf::RemoveObject{depth, std::nullopt}; }
-ControlTag actions(std::vector<std::uint8_t> bytes) { return swf::DoAction{std::move(bytes)}; }
+ControlTag actions(std::vector<std::uint8_t> bytes) {
+    swf::ByteReader reader(bytes);
+    return swf::DoAction{swf::decodeActions(reader, 6).block};
+}
 const std::vector<std::uint8_t> kStop{0x07, 0x00};
 std::vector<std::uint8_t> gotoFrame(int frame) {
     return {0x81, 2, 0, static_cast<std::uint8_t>(frame), static_cast<std::uint8_t>(frame >> 8), 0x06, 0x00};
@@ -61,18 +67,20 @@ struct MovieBuilder {
     }
 };
 
-// What a frame shows, as text: depth, character, x, and for sprites their frame and contents.
-QString describe(const swf::DisplayList& list) {
+// What a frame shows, as text: depth, character, x, and for clips their frame and contents.
+QString describe(const swf::MovieClip& clip) {
     QStringList parts;
-    for (const auto& [depth, object] : list.objects()) {
-        QString part = QStringLiteral("%1:%2@%3").arg(depth).arg(object.characterId).arg(object.matrix.tx);
-        if (object.sprite)
-            part += QStringLiteral("[f%1 %2]")
-                        .arg(object.sprite->currentFrame())
-                        .arg(describe(object.sprite->displayList()));
+    for (const auto& [depth, object] : clip.children()) {
+        QString part = QStringLiteral("%1:%2@%3").arg(depth).arg(object->characterId).arg(object->matrix.tx);
+        if (const auto* sprite = dynamic_cast<const swf::MovieClip*>(object.get()))
+            part += QStringLiteral("[f%1 %2]").arg(sprite->currentFrame()).arg(describe(*sprite));
         parts << part;
     }
     return parts.join(' ');
+}
+
+const swf::MovieClip* clipAt(const swf::Player& player, int depth) {
+    return dynamic_cast<const swf::MovieClip*>(player.root().childAt(depth));
 }
 
 // Root: a sprite placed at 1 and moved at 2, a shape from 3, the sprite removed at 4.
@@ -95,7 +103,7 @@ TEST(Player, SeekingShowsWhatPlayingShows) {
         sought.gotoFrame(n);
         ASSERT_EQ(played.currentFrame(), n);
         EXPECT_EQ(sought.currentFrame(), n);
-        EXPECT_EQ(describe(sought.displayList()), describe(played.displayList())) << "frame " << n;
+        EXPECT_EQ(describe(sought.root()), describe(played.root())) << "frame " << n;
     }
 }
 
@@ -103,11 +111,11 @@ TEST(Player, SpritesAdvanceWithTheirParentAndStartAtTheirFirstFrame) {
     swf::Player player(nestedMovie());
     player.tick();
     player.tick();
-    EXPECT_EQ(describe(player.displayList()), "3:10@100[f0 1:1@0]");
+    EXPECT_EQ(describe(player.root()), "3:10@100[f0 1:1@0]");
     player.tick();
-    EXPECT_EQ(describe(player.displayList()), "3:10@200[f1 1:1@0 2:11@0[f0 1:1@5]]");
+    EXPECT_EQ(describe(player.root()), "3:10@200[f1 1:1@0 2:11@0[f0 1:1@5]]");
     player.tick();
-    EXPECT_EQ(describe(player.displayList()), "1:1@7 3:10@200[f2 1:1@40 2:11@0[f1 1:1@6]]");
+    EXPECT_EQ(describe(player.root()), "1:1@7 3:10@200[f2 1:1@40 2:11@0[f1 1:1@6]]");
 }
 
 TEST(Player, ScrubbingForwardFrameByFrameMatchesSeekingAtOnce) {
@@ -120,17 +128,17 @@ TEST(Player, ScrubbingForwardFrameByFrameMatchesSeekingAtOnce) {
         scrubbed.gotoFrame(n);  // the same frame twice changes nothing
         swf::Player sought(movie);
         sought.gotoFrame(n);
-        EXPECT_EQ(describe(scrubbed.displayList()), describe(sought.displayList())) << "frame " << n;
+        EXPECT_EQ(describe(scrubbed.root()), describe(sought.root())) << "frame " << n;
     }
 }
 
 TEST(Player, SeekingBackwardAndForwardAgainGivesTheSameFrame) {
     swf::Player player(nestedMovie());
     player.gotoFrame(5);
-    const QString atFive = describe(player.displayList());
+    const QString atFive = describe(player.root());
     player.gotoFrame(2);
     player.gotoFrame(5);
-    EXPECT_EQ(describe(player.displayList()), atFive);
+    EXPECT_EQ(describe(player.root()), atFive);
     player.gotoFrame(99);
     EXPECT_EQ(player.currentFrame(), 6);
     player.gotoFrame(-3);
@@ -143,7 +151,7 @@ TEST(Player, LoopsToFrameZeroWhereSpritesThatStayKeepRunning) {
     swf::Player player(b.root({frame({place(1, 10)}), frame({place(2, kShape)})}));
     for (int i = 0; i < 4; ++i) player.tick();
     EXPECT_EQ(player.currentFrame(), 1);
-    EXPECT_EQ(describe(player.displayList()), "1:10@0[f3 ] 2:1@0");
+    EXPECT_EQ(describe(player.root()), "1:10@0[f3 ] 2:1@0");
 }
 
 TEST(Player, ASingleFrameMovieKeepsItsSpritesAnimating) {
@@ -153,7 +161,7 @@ TEST(Player, ASingleFrameMovieKeepsItsSpritesAnimating) {
     std::vector<int> frames;
     for (int i = 0; i < 5; ++i) {
         player.tick();
-        frames.push_back(player.displayList().at(1)->sprite->currentFrame());
+        frames.push_back(clipAt(player, 1)->currentFrame());
     }
     EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 0, 1}));
 }
@@ -175,7 +183,7 @@ TEST(Player, StopAndPlayControlOnlyTheRoot) {
     player.stop();
     player.tick();
     EXPECT_EQ(player.currentFrame(), 0);
-    EXPECT_EQ(player.displayList().at(1)->sprite->currentFrame(), 1);
+    EXPECT_EQ(clipAt(player, 1)->currentFrame(), 1);
     player.play();
     player.tick();
     EXPECT_EQ(player.currentFrame(), 1);
@@ -231,16 +239,12 @@ TEST(Player, ActionsOfAnInstanceRemovedBeforeTheyRunAreDropped) {
     player.tick();
     player.tick();
     EXPECT_EQ(player.currentFrame(), 0);
-    EXPECT_TRUE(player.displayList().empty());
+    EXPECT_TRUE(player.root().children().empty());
 }
 
 TEST(Player, TraceLinesGoToTheSink) {
-    class Tracer : public swf::ActionRunner {
-    public:
-        void run(std::span<const std::uint8_t>, swf::ActionContext& context) override { context.timeline.trace("hi"); }
-    };
-    swf::Player player(MovieBuilder().root({frame({actions({0x00})}), frame({actions({0x00})})}));
-    player.setActionRunner(std::make_unique<Tracer>());
+    const std::vector<std::uint8_t> traceHi{0x96, 4, 0, 0, 'h', 'i', 0, 0x26, 0x00};
+    swf::Player player(MovieBuilder().root({frame({actions(traceHi)}), frame({actions(traceHi)})}));
     QStringList lines;
     player.setTraceSink([&](const QString& line) { lines << line; });
     player.tick();
@@ -249,10 +253,11 @@ TEST(Player, TraceLinesGoToTheSink) {
     EXPECT_EQ(lines, (QStringList{"hi", "hi"}));
 }
 
-int nestingDepth(const swf::DisplayList& list) {
+int nestingDepth(const swf::MovieClip& clip) {
     int deepest = 0;
-    for (const auto& [depth, object] : list.objects())
-        if (object.sprite) deepest = std::max(deepest, 1 + nestingDepth(object.sprite->displayList()));
+    for (const auto& [depth, object] : clip.children())
+        if (const auto* sprite = dynamic_cast<const swf::MovieClip*>(object.get()))
+            deepest = std::max(deepest, 1 + nestingDepth(*sprite));
     return deepest;
 }
 
@@ -262,14 +267,14 @@ TEST(Player, ASpriteThatPlacesItselfStopsAtTheNestingLimit) {
     swf::Player player(b.root({frame({place(1, 10)})}));
     player.tick();
     player.tick();
-    EXPECT_LE(nestingDepth(player.displayList()), swf::TimelineStepper::kMaxNesting);
-    EXPECT_GT(nestingDepth(player.displayList()), 1);
+    EXPECT_LE(nestingDepth(player.root()), swf::Stage::kMaxNesting);
+    EXPECT_GT(nestingDepth(player.root()), 1);
 }
 
 TEST(Player, PlacementsNamingUnknownCharactersAreIgnored) {
     swf::Player player(MovieBuilder().root({frame({place(1, 77), move(2, 5), place(3, kShape)})}));
     player.tick();
-    EXPECT_EQ(describe(player.displayList()), "3:1@0");
+    EXPECT_EQ(describe(player.root()), "3:1@0");
 }
 
 TEST(Player, MoveReplacesTheCharacterAndKeepsOtherProperties) {
@@ -282,7 +287,7 @@ TEST(Player, MoveReplacesTheCharacterAndKeepsOtherProperties) {
     swf::Player player(b.root({frame({place(1, kShape, 30)}), frame({replace})}));
     player.tick();
     player.tick();
-    EXPECT_EQ(describe(player.displayList()), "1:10@30[f0 ]");
+    EXPECT_EQ(describe(player.root()), "1:10@30[f0 ]");
 }
 
 }  // namespace

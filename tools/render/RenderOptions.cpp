@@ -40,7 +40,7 @@ std::optional<Quality> parseQuality(const QString& text) {
 QString usageText() {
     return QStringLiteral(
         "usage: reel-vortex-render [--frames N] [--png FILE] [--size WxH] "
-        "[--quality low|medium|high|best] [--trace] [--info] MOVIE.swf");
+        "[--quality low|medium|high|best] [--trace] [--info] [--actions] MOVIE.swf");
 }
 
 std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& arguments) {
@@ -67,12 +67,15 @@ std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& argu
             if (!options.size) return std::unexpected(QStringLiteral("--size wants WIDTHxHEIGHT: %1").arg(value));
         } else if (argument == QLatin1String("--quality")) {
             const auto quality = parseQuality(value);
-            if (!quality) return std::unexpected(QStringLiteral("--quality wants low, medium, high or best: %1").arg(value));
+            if (!quality)
+                return std::unexpected(QStringLiteral("--quality wants low, medium, high or best: %1").arg(value));
             options.quality = *quality;
         } else if (argument == QLatin1String("--trace")) {
             options.trace = true;
         } else if (argument == QLatin1String("--info")) {
             options.info = true;
+        } else if (argument == QLatin1String("--actions")) {
+            options.actions = true;
         } else if (argument.startsWith(QLatin1String("--"))) {
             return std::unexpected(QStringLiteral("unknown option %1").arg(argument));
         } else if (haveMovie) {

@@ -13,11 +13,12 @@ enum class Quality { Low, Medium, High, Best };
 
 struct RenderOptions {
     int frames = 1;
-    QString pngPath;               // empty: no picture
-    std::optional<QSize> size;     // none: the movie's own stage size
+    QString pngPath;            // empty: no picture
+    std::optional<QSize> size;  // none: the movie's own stage size
     Quality quality = Quality::High;
     bool trace = false;
     bool info = false;
+    bool actions = false;  // list the movie's actions instead of playing it
     QString moviePath;
 };
 

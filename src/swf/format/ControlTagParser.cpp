@@ -1,5 +1,6 @@
 #include "swf/format/ControlTagParser.h"
 
+#include "swf/format/ActionReader.h"
 #include "swf/format/Records.h"
 #include "swf/io/Try.h"
 
@@ -39,6 +40,53 @@ Result<void> skipFilters(ByteReader& reader) {
     return {};
 }
 
+// The actions of one handler, decoded; a malformed action ends that handler, noted in `problems`.
+SharedActions decodeInto(ByteReader& reader, int swfVersion, Problems* problems) {
+    auto decoded = decodeActions(reader, swfVersion);
+    if (decoded.problem && problems) problems->push_back(*decoded.problem);
+    return decoded.block;
+}
+
+Result<std::vector<ClipAction>> readClipActions(ByteReader& reader, int swfVersion, Problems* problems) {
+    const auto readFlags = [&]() -> Result<std::uint32_t> {
+        if (swfVersion > 5) return reader.u32();
+        SWF_TRY(flags, reader.u16());
+        return std::uint32_t{flags};
+    };
+    SWF_CHECK(reader.skip(2));
+    SWF_CHECK(readFlags());  // the union of all handlers' events
+    std::vector<ClipAction> handlers;
+    while (!reader.atEnd()) {
+        SWF_TRY(events, readFlags());
+        if (events == 0) break;
+        SWF_TRY(size, reader.u32());
+        SWF_TRY(body, reader.sub(size));
+        ClipAction handler;
+        handler.events = events;
+        if (events & ClipKeyPress) {
+            SWF_TRY(key, body.u8());
+            handler.keyCode = key;
+        }
+        handler.actions = decodeInto(body, swfVersion, problems);
+        handlers.push_back(std::move(handler));
+    }
+    return handlers;
+}
+
+// What PlaceObject3 adds after the clip depth: filters, blend mode, bitmap caching.
+Result<void> readDrawingOptions(ByteReader& reader, std::uint8_t flags2, PlaceObject& place) {
+    if (place.hasFilters) SWF_CHECK(skipFilters(reader));
+    if (flags2 & 0x02) {
+        SWF_TRY(blend, reader.u8());
+        place.blendMode = blend;
+    }
+    if (flags2 & 0x04) {
+        SWF_TRY(cache, reader.u8());
+        place.cacheAsBitmap = cache != 0;
+    }
+    return {};
+}
+
 Result<PlaceObject> parsePlaceObject1(ByteReader& reader) {
     PlaceObject place;
     place.version = 1;
@@ -57,7 +105,7 @@ Result<PlaceObject> parsePlaceObject1(ByteReader& reader) {
 
 }  // namespace
 
-Result<PlaceObject> parsePlaceObject(ByteReader& reader, int version, int swfVersion) {
+Result<PlaceObject> parsePlaceObject(ByteReader& reader, int version, int swfVersion, Problems* problems) {
     if (version == 1) return parsePlaceObject1(reader);
     PlaceObject place;
     place.version = version;
@@ -99,19 +147,14 @@ Result<PlaceObject> parsePlaceObject(ByteReader& reader, int version, int swfVer
         SWF_TRY(clipDepth, reader.u16());
         place.clipDepth = clipDepth;
     }
-    place.hasClipActions = flags & 0x80;
     place.hasFilters = flags2 & 0x01;
-    // What follows only refines how the object is drawn; an error there keeps the placement.
-    if (place.hasFilters && !skipFilters(reader)) return place;
-    if (flags2 & 0x02) {
-        auto blend = reader.u8();
-        if (!blend) return place;
-        place.blendMode = *blend;
-    }
-    if (flags2 & 0x04) {
-        auto cache = reader.u8();
-        if (!cache) return place;
-        place.cacheAsBitmap = *cache != 0;
+    // What follows only refines the object; an error there keeps the placement as read so far.
+    if (!readDrawingOptions(reader, flags2, place)) return place;
+    if (flags & 0x80) {
+        if (auto handlers = readClipActions(reader, swfVersion, problems))
+            place.clipActions = std::move(*handlers);
+        else if (problems)
+            problems->push_back(handlers.error());
     }
     return place;
 }
@@ -137,9 +180,13 @@ Result<FrameLabel> parseFrameLabel(ByteReader& reader, int swfVersion) {
     return label;
 }
 
-Result<DoAction> parseDoAction(ByteReader& reader) {
-    const auto bytes = reader.rest();
-    return DoAction{{bytes.begin(), bytes.end()}};
+Result<DoAction> parseDoAction(ByteReader& reader, int swfVersion, Problems* problems) {
+    return DoAction{decodeInto(reader, swfVersion, problems)};
+}
+
+Result<DoInitAction> parseDoInitAction(ByteReader& reader, int swfVersion, Problems* problems) {
+    SWF_TRY(spriteId, reader.u16());
+    return DoInitAction{spriteId, decodeInto(reader, swfVersion, problems)};
 }
 
 Result<SetBackgroundColor> parseSetBackgroundColor(ByteReader& reader) {

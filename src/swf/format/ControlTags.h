@@ -1,6 +1,7 @@
 // Control tags: what a frame of a timeline does to its display list, and its actions.
 #pragma once
 
+#include "swf/format/Action.h"
 #include "swf/format/Color.h"
 #include "swf/format/Geometry.h"
 
@@ -11,6 +12,36 @@
 #include <vector>
 
 namespace swf {
+
+// The events a clip's handler (onClipEvent) answers, as PlaceObject2/3 store them.
+enum ClipEvent : std::uint32_t {
+    ClipLoad = 1u << 0,
+    ClipEnterFrame = 1u << 1,
+    ClipUnload = 1u << 2,
+    ClipMouseMove = 1u << 3,
+    ClipMouseDown = 1u << 4,
+    ClipMouseUp = 1u << 5,
+    ClipKeyDown = 1u << 6,
+    ClipKeyUp = 1u << 7,
+    ClipData = 1u << 8,
+    ClipInitialize = 1u << 9,
+    ClipPress = 1u << 10,
+    ClipRelease = 1u << 11,
+    ClipReleaseOutside = 1u << 12,
+    ClipRollOver = 1u << 13,
+    ClipRollOut = 1u << 14,
+    ClipDragOver = 1u << 15,
+    ClipDragOut = 1u << 16,
+    ClipKeyPress = 1u << 17,
+    ClipConstruct = 1u << 18,
+};
+
+struct ClipAction {
+    std::uint32_t events = 0;  // ClipEvent bits
+    std::uint8_t keyCode = 0;  // for ClipKeyPress
+    SharedActions actions;     // never null
+    bool operator==(const ClipAction&) const = default;
+};
 
 // PlaceObject 1, 2 and 3. Version 1 always places a character with a matrix.
 struct PlaceObject {
@@ -27,7 +58,7 @@ struct PlaceObject {
     std::optional<std::uint8_t> blendMode;   // version 3; parsed, not drawn yet
     bool cacheAsBitmap = false;              // version 3
     bool hasFilters = false;                 // version 3; the filter list is skipped
-    bool hasClipActions = false;             // kept for the action interpreter
+    std::vector<ClipAction> clipActions;     // PlaceObject2 and 3: the placed clip's event handlers
     bool operator==(const PlaceObject&) const = default;
 };
 
@@ -39,8 +70,15 @@ struct RemoveObject {
 };
 
 struct DoAction {
-    std::vector<std::uint8_t> actions;  // raw action records, up to and including ActionEnd
+    SharedActions actions;  // never null
     bool operator==(const DoAction&) const = default;
+};
+
+// Actions run once for a sprite definition, before the first frame that may use it.
+struct DoInitAction {
+    std::uint16_t spriteId = 0;
+    SharedActions actions;  // never null
+    bool operator==(const DoInitAction&) const = default;
 };
 
 struct SetBackgroundColor {
@@ -54,7 +92,7 @@ struct FrameLabel {
     bool operator==(const FrameLabel&) const = default;
 };
 
-using ControlTag = std::variant<PlaceObject, RemoveObject, DoAction, SetBackgroundColor>;
+using ControlTag = std::variant<PlaceObject, RemoveObject, DoAction, DoInitAction, SetBackgroundColor>;
 
 struct Frame {
     std::vector<ControlTag> tags;  // in file order

@@ -109,12 +109,14 @@ private:
                     jpegTables_ = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
                 return {};
             }
-            case tag::PlaceObject: return control(frame, parsePlaceObject(body, 1, version()));
-            case tag::PlaceObject2: return control(frame, parsePlaceObject(body, 2, version()));
-            case tag::PlaceObject3: return control(frame, parsePlaceObject(body, 3, version()));
+            case tag::PlaceObject: return control(frame, parsePlaceObject(body, 1, version(), &movie_.problems));
+            case tag::PlaceObject2: return control(frame, parsePlaceObject(body, 2, version(), &movie_.problems));
+            case tag::PlaceObject3: return control(frame, parsePlaceObject(body, 3, version(), &movie_.problems));
             case tag::RemoveObject: return control(frame, parseRemoveObject(body, 1));
             case tag::RemoveObject2: return control(frame, parseRemoveObject(body, 2));
-            case tag::DoAction: return control(frame, parseDoAction(body));
+            case tag::DoAction: return control(frame, parseDoAction(body, version(), &movie_.problems));
+            case tag::DoInitAction: return control(frame, parseDoInitAction(body, version(), &movie_.problems));
+            case tag::ExportAssets: return readExports(body);
             case tag::SetBackgroundColor: {
                 SWF_TRY(color, parseSetBackgroundColor(body));
                 if (!movie_.backgroundColor) movie_.backgroundColor = color.color;
@@ -133,6 +135,17 @@ private:
             }
             default: return {};  // unknown or not yet handled: skipped by its length
         }
+    }
+
+    // Names under which scripts attach characters (attachMovie); the first export of a name stands.
+    Result<void> readExports(ByteReader& body) {
+        SWF_TRY(count, body.u16());
+        for (int i = 0; i < count; ++i) {
+            SWF_TRY(id, body.u16());
+            SWF_TRY(name, body.string(version()));
+            movie_.exports.try_emplace(name, id);
+        }
+        return {};
     }
 
     Result<Sprite> readSprite(ByteReader& body, int nesting) {

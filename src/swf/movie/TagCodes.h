@@ -23,6 +23,8 @@ enum Code : int {
     DefineBitsLossless2 = 36,
     DefineSprite = 39,
     FrameLabel = 43,
+    ExportAssets = 56,
+    DoInitAction = 59,
     DefineMorphShape = 46,
     FileAttributes = 69,
     PlaceObject3 = 70,

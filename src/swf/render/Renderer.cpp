@@ -2,6 +2,14 @@
 
 #include "swf/render/ColorEffects.h"
 #include "swf/render/GradientBrush.h"
+#include "swf/runtime/BitmapObject.h"
+#include "swf/runtime/ButtonObject.h"
+#include "swf/runtime/DynamicDrawing.h"
+#include "swf/runtime/EditTextObject.h"
+#include "swf/runtime/MorphObject.h"
+#include "swf/runtime/ShapeObject.h"
+#include "swf/runtime/StaticTextObject.h"
+#include "swf/runtime/VideoObject.h"
 
 #include <QImage>
 #include <QPaintDevice>
@@ -69,22 +77,22 @@ std::optional<QPainter::CompositionMode> compositionOf(std::uint8_t blendMode) {
 
 Renderer::Renderer(std::shared_ptr<const Movie> movie) : movie_(movie), bitmaps_(std::move(movie)) {}
 
-void Renderer::draw(QPainter& painter, const DisplayList& list, const QTransform& toDevice) {
+void Renderer::draw(QPainter& painter, const MovieClip& root, const QTransform& toDevice) {
     // An edge through a pixel's centre gives the pixel to the shape on its right, as the player
     // does; Qt gives it to the left one. A shift far below a pixel moves the tie across.
     constexpr double TieShift = 1.0 / 1024;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, quality_.antialias);
-    drawRange(painter, list.objects().begin(), list.objects().end(), toDevice * QTransform::fromTranslate(-TieShift, 0),
-              ColorTransform{}, 0, Paint::Styled);
+    drawClip(painter, root, toDevice * QTransform::fromTranslate(-TieShift, 0), ColorTransform{}, 0, Paint::Styled);
     painter.restore();
 }
 
 void Renderer::drawRange(QPainter& painter, Iterator begin, Iterator end, const QTransform& toDevice,
                          const ColorTransform& colors, int nesting, Paint paint) {
     for (Iterator it = begin; it != end;) {
-        const DisplayObject& object = it->second;
+        const DisplayObject& object = *it->second;
         ++it;
+        if (!object.visible && object.clipDepth == 0) continue;
         if (object.clipDepth == 0) {
             drawObject(painter, object, toDevice, colors, nesting, paint);
             continue;
@@ -129,7 +137,7 @@ void Renderer::drawMasked(QPainter& painter, const DisplayObject& mask, Iterator
 
 void Renderer::drawObject(QPainter& painter, const DisplayObject& object, const QTransform& parentToDevice,
                           const ColorTransform& parentColors, int nesting, Paint paint) {
-    if (!object.character || nesting >= MaxNesting) return;
+    if (nesting >= MaxNesting) return;
     if (const auto mode = compositionOf(object.blendMode); mode && paint == Paint::Styled) {
         // The object is drawn whole on its own layer, which then blends with what lies below.
         QImage layer = transparentLayer(painter);
@@ -148,30 +156,67 @@ void Renderer::drawObject(QPainter& painter, const DisplayObject& object, const 
     drawContent(painter, object, parentToDevice, parentColors, nesting, paint);
 }
 
+// Draws one object by its kind; every kind must say how it is drawn.
+class ObjectPainter : public ConstDisplayVisitor {
+public:
+    ObjectPainter(Renderer& renderer, QPainter& painter, const QTransform& toDevice, const ColorTransform& colors,
+                  int nesting, Renderer::Paint paint)
+        : r_(renderer), painter_(painter), toDevice_(toDevice), colors_(colors), nesting_(nesting), paint_(paint) {}
+
+    void visit(const MovieClip& clip) override {
+        r_.drawClip(painter_, clip, toDevice_, colors_, nesting_ + 1, paint_);
+    }
+    void visit(const ShapeObject& shape) override {
+        r_.drawShape(painter_, r_.shapes_.shape(shape.shape()), toDevice_, colors_, paint_);
+    }
+    void visit(const MorphObject& morph) override {
+        r_.drawShape(painter_, r_.shapes_.morph(morph.morph(), morph.ratio), toDevice_, colors_, paint_);
+    }
+    void visit(const BitmapObject& bitmap) override {
+        r_.drawBitmap(painter_, bitmap.bitmap(), toDevice_, colors_, paint_);
+    }
+    // Text, buttons and video are drawn once their kinds hold what they show.
+    void visit(const StaticTextObject&) override {}
+    void visit(const EditTextObject&) override {}
+    void visit(const ButtonObject&) override {}
+    void visit(const VideoObject&) override {}
+
+private:
+    Renderer& r_;
+    QPainter& painter_;
+    const QTransform& toDevice_;
+    const ColorTransform& colors_;
+    int nesting_;
+    Renderer::Paint paint_;
+};
+
 void Renderer::drawContent(QPainter& painter, const DisplayObject& object, const QTransform& parentToDevice,
                            const ColorTransform& parentColors, int nesting, Paint paint) {
     const QTransform toDevice = object.matrix.toTransform() * parentToDevice;
     const ColorTransform colors = parentColors * object.colorTransform;
+    ObjectPainter painterFor(*this, painter, toDevice, colors, nesting, paint);
+    object.accept(painterFor);
+}
 
-    if (const auto* shape = std::get_if<Shape>(object.character)) {
-        drawShape(painter, shapes_.shape(*shape), toDevice, colors, paint);
-    } else if (const auto* morph = std::get_if<MorphShape>(object.character)) {
-        drawShape(painter, shapes_.morph(*morph, object.ratio), toDevice, colors, paint);
-    } else if (std::holds_alternative<Sprite>(*object.character)) {
-        if (object.sprite) {
-            const auto& objects = object.sprite->displayList().objects();
-            drawRange(painter, objects.begin(), objects.end(), toDevice, colors, nesting + 1, paint);
-        }
-    } else if (const auto* bitmap = std::get_if<Bitmap>(object.character)) {
-        const QImage image = bitmaps_.image(bitmap->id(), colors);
-        if (image.isNull()) return;
-        // A bitmap placed on its own shows one of its pixels per 20 twips.
-        painter.setTransform(QTransform::fromScale(20, 20) * toDevice);
-        if (paint == Paint::MaskArea)
-            painter.fillRect(image.rect(), Qt::black);
-        else
-            painter.drawImage(0, 0, image);
-    }
+// A clip's own drawing (the drawing API) lies below its children.
+void Renderer::drawClip(QPainter& painter, const MovieClip& clip, const QTransform& toDevice,
+                        const ColorTransform& colors, int nesting, Paint paint) {
+    if (const DynamicDrawing* drawing = clip.drawing(); drawing && !drawing->empty())
+        drawShape(painter, shapes_.drawing(*drawing), toDevice, colors, paint);
+    const auto& children = clip.children();
+    drawRange(painter, children.begin(), children.end(), toDevice, colors, nesting, paint);
+}
+
+void Renderer::drawBitmap(QPainter& painter, const Bitmap& bitmap, const QTransform& toDevice,
+                          const ColorTransform& colors, Paint paint) {
+    const QImage image = bitmaps_.image(bitmap.id(), colors);
+    if (image.isNull()) return;
+    // A bitmap placed on its own shows one of its pixels per 20 twips.
+    painter.setTransform(QTransform::fromScale(20, 20) * toDevice);
+    if (paint == Paint::MaskArea)
+        painter.fillRect(image.rect(), Qt::black);
+    else
+        painter.drawImage(0, 0, image);
 }
 
 void Renderer::drawShape(QPainter& painter, const CompiledShape& shape, const QTransform& toDevice,

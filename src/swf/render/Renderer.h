@@ -1,11 +1,11 @@
-// Draws a display list onto any QPainter: shapes and morphs from the shape cache, sprites with
+// Draws the display tree onto any QPainter: shapes and morphs from the shape cache, clips with
 // their matrices and colour transforms composed down the tree, and clip layers.
 #pragma once
 
 #include "swf/movie/Movie.h"
 #include "swf/render/BitmapCache.h"
 #include "swf/render/ShapeCache.h"
-#include "swf/runtime/DisplayList.h"
+#include "swf/runtime/MovieClip.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -24,14 +24,15 @@ public:
 
     void setQuality(RenderQuality quality) { quality_ = quality; }
 
-    // `toDevice` maps the movie's twips to the painter's device pixels. The painter's own state
-    // is left as it was.
-    void draw(QPainter& painter, const DisplayList& list, const QTransform& toDevice);
+    // Draws the children of `root` (and its own drawing). `toDevice` maps the movie's twips to
+    // the painter's device pixels. The painter's own state is left as it was.
+    void draw(QPainter& painter, const MovieClip& root, const QTransform& toDevice);
 
 private:
+    friend class ObjectPainter;
     // Masks paint their shapes' area in one opaque colour, whatever the styles say.
     enum class Paint { Styled, MaskArea };
-    using Iterator = DisplayList::Objects::const_iterator;
+    using Iterator = MovieClip::Children::const_iterator;
 
     void drawRange(QPainter& painter, Iterator begin, Iterator end, const QTransform& toDevice,
                    const ColorTransform& colors, int nesting, Paint paint);
@@ -41,6 +42,10 @@ private:
                     const ColorTransform& colors, int nesting, Paint paint);
     void drawContent(QPainter& painter, const DisplayObject& object, const QTransform& toDevice,
                      const ColorTransform& colors, int nesting, Paint paint);
+    void drawClip(QPainter& painter, const MovieClip& clip, const QTransform& toDevice, const ColorTransform& colors,
+                  int nesting, Paint paint);
+    void drawBitmap(QPainter& painter, const Bitmap& bitmap, const QTransform& toDevice, const ColorTransform& colors,
+                    Paint paint);
     void drawShape(QPainter& painter, const CompiledShape& shape, const QTransform& toDevice,
                    const ColorTransform& colors, Paint paint);
     void drawFill(QPainter& painter, const QPainterPath& path, const FillStyle& style, const ColorTransform& colors);

@@ -15,9 +15,21 @@ const CompiledShape& ShapeCache::morph(const MorphShape& morph, std::uint16_t ra
     if (const auto found = morphs_.find(key); found != morphs_.end()) return *found->second;
     if (morphs_.size() >= MaxMorphEntries) morphs_.clear();
     const BlendedShape blended = blendMorph(morph, ratio / 65535.0);
-    auto compiled = std::make_unique<CompiledShape>(
-        compileShape(blended.fills, blended.lines, blended.records, Qt::OddEvenFill));
+    auto compiled =
+        std::make_unique<CompiledShape>(compileShape(blended.fills, blended.lines, blended.records, Qt::OddEvenFill));
     return *morphs_.emplace(key, std::move(compiled)).first->second;
+}
+
+const CompiledShape& ShapeCache::drawing(const DynamicDrawing& drawing) {
+    // Clips come and go; a cache that grows past this starts over.
+    constexpr std::size_t MaxDrawings = 4096;
+    if (drawings_.size() >= MaxDrawings && !drawings_.contains(&drawing)) drawings_.clear();
+    DrawingEntry& entry = drawings_[&drawing];
+    if (!entry.compiled || entry.version != drawing.version()) {
+        entry.compiled = std::make_unique<CompiledShape>(compileShape(drawing.shape()));
+        entry.version = drawing.version();
+    }
+    return *entry.compiled;
 }
 
 }  // namespace swf::render

@@ -16,15 +16,14 @@ QSize stagePixelSize(const Movie& movie) {
     return {std::clamp(stage.width() / 20, 1, MaxSide), std::clamp(stage.height() / 20, 1, MaxSide)};
 }
 
-QImage renderStage(const Player& player, Renderer& renderer, QSize size) {
+QImage renderStage(const MovieClip& root, Rgba background, Renderer& renderer, QSize size) {
     QImage image(size.boundedTo({MaxSide, MaxSide}).expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
-    Rgba background = player.backgroundColor();
     background.a = 255;
     image.fill(toQColor(background));
-    const Rect& stage = player.movie().header.stage;
+    const Rect& stage = root.movie().header.stage;
     const QRectF stageTwips(stage.xMin, stage.yMin, stage.width(), stage.height());
     QPainter painter(&image);
-    renderer.draw(painter, player.displayList(), stageTransform(stageTwips, QSizeF(image.size()), ScaleMode::ShowAll));
+    renderer.draw(painter, root, stageTransform(stageTwips, QSizeF(image.size()), ScaleMode::ShowAll));
     return image;
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "swf/render/Renderer.h"
-#include "swf/runtime/Player.h"
+#include "swf/runtime/MovieClip.h"
 
 #include <QImage>
 #include <QSize>
@@ -14,6 +14,6 @@ QSize stagePixelSize(const Movie& movie);
 
 // The stage scaled into `size` keeping its proportions and centred, as a window showing the
 // whole movie draws it; the area around it has the background colour too.
-QImage renderStage(const Player& player, Renderer& renderer, QSize size);
+QImage renderStage(const MovieClip& root, Rgba background, Renderer& renderer, QSize size);
 
 }  // namespace swf::render

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixtures.h"
+#include "swf/runtime/MorphObject.h"
 
 using namespace rv::test;
 
@@ -32,7 +33,7 @@ TEST(ColorTransforms, ApplyToSolidFills) {
 TEST(ColorTransforms, ComposeDownTheSpriteTree) {
     Scene scene;
     scene.define(1, square(0, 0, 20, 20, solid(255, 0, 0)));
-    swf::DisplayList& inner = scene.placeSprite(1, 2, translation(40, 40));
+    swf::MovieClip& inner = scene.placeSprite(1, 2, translation(40, 40));
     scene.place(1, 1, {}, &inner).colorTransform = {256, 256, 256, 256, 0, 0, 255, 0};
     scene.rootObject(1).colorTransform = {256, 256, 256, 128, 0, 0, 0, 0};
     const QImage image = scene.draw();
@@ -59,7 +60,7 @@ TEST(ClipLayers, AMaskInsideASpriteMasksOnlyThatSprite) {
     scene.define(1, square(0, 0, 50, 100, solid(0, 0, 0)));
     scene.define(2, square(0, 0, 100, 50, solid(0, 0, 255)));
     scene.define(3, square(0, 50, 100, 100, solid(255, 0, 0)));
-    swf::DisplayList& inner = scene.placeSprite(1, 10);
+    swf::MovieClip& inner = scene.placeSprite(1, 10);
     scene.place(1, 1, {}, &inner).clipDepth = 5;
     scene.place(2, 2, {}, &inner);
     scene.place(2, 3);
@@ -74,7 +75,7 @@ TEST(ClipLayers, ASpriteMasksWithAllItsShapes) {
     scene.define(1, square(0, 0, 30, 100, solid(0, 0, 0)));
     scene.define(2, square(70, 0, 100, 100, solid(0, 0, 0)));
     scene.define(3, square(0, 0, 100, 100, solid(0, 0, 255)));
-    swf::DisplayList& mask = scene.placeSprite(1, 10);
+    swf::MovieClip& mask = scene.placeSprite(1, 10);
     scene.place(1, 1, {}, &mask);
     scene.place(2, 2, {}, &mask);
     scene.rootObject(1).clipDepth = 2;
@@ -108,18 +109,21 @@ TEST(Gradients, RunAcrossTheSquareTheMatrixPlaces) {
 
 TEST(Gradients, RepeatStartsOverPastTheEnd) {
     Scene scene;
-    scene.define(1, square(0, 0, 100, 100,
-                           linearGradient({{0, {0, 0, 0, 255}}, {255, {255, 255, 255, 255}}}, swf::SpreadMode::Repeat)));
+    scene.define(1,
+                 square(0, 0, 100, 100,
+                        linearGradient({{0, {0, 0, 0, 255}}, {255, {255, 255, 255, 255}}}, swf::SpreadMode::Repeat)));
     scene.place(1, 1);
     EXPECT_LT(qRed(scene.draw().pixel(77, 50)), 32);
 }
 
 TEST(Gradients, RecordsSharingARatioMakeAHardEdge) {
     Scene scene;
-    scene.define(1, square(0, 0, 100, 100,
-                           linearGradient({{0, {255, 0, 0, 255}}, {128, {255, 0, 0, 255}}, {128, {0, 0, 255, 255}},
-                                           {255, {0, 0, 255, 255}}},
-                                          swf::SpreadMode::Pad)));
+    scene.define(
+        1,
+        square(0, 0, 100, 100,
+               linearGradient(
+                   {{0, {255, 0, 0, 255}}, {128, {255, 0, 0, 255}}, {128, {0, 0, 255, 255}}, {255, {0, 0, 255, 255}}},
+                   swf::SpreadMode::Pad)));
     scene.place(1, 1);
     const QImage image = scene.draw();
     EXPECT_EQ(image.pixel(48, 50), Red);
@@ -136,7 +140,7 @@ TEST(Morphs, BlendEdgesAndColoursByRatio) {
     std::get<swf::StyleChange>(morph.endRecords[0]).fill1.reset();
     Scene scene;
     scene.define(1, morph);
-    scene.place(1, 1).ratio = 32768;
+    static_cast<swf::MorphObject&>(scene.place(1, 1)).ratio = 32768;
     const QImage image = scene.draw();
     EXPECT_LE(channelDistance(image.pixel(30, 50), qRgb(128, 0, 127)), 2);
     EXPECT_EQ(image.pixel(45, 50), White);
@@ -165,7 +169,7 @@ TEST(BitmapFills, RepeatTheImageAndClipOnlyShowsItOnce) {
 TEST(Sprites, NestingIsCutOffBeforeItExhaustsTheStack) {
     Scene scene;
     scene.define(1, square(0, 0, 100, 100, solid(255, 0, 0)));
-    swf::DisplayList* list = nullptr;
+    swf::MovieClip* list = nullptr;
     for (int level = 0; level < 1000; ++level) list = &scene.placeSprite(1, 10, {}, list);
     scene.place(1, 1, {}, list);
     EXPECT_EQ(scene.draw().pixel(50, 50), White);

@@ -30,24 +30,20 @@ swf::Shape shape(swf::FillStyles fills, swf::ShapeRecords records, swf::LineStyl
     return result;
 }
 
-Scene::Scene() : movie_(std::make_shared<swf::Movie>()) {}
+Scene::Scene() : movie_(std::make_shared<swf::Movie>()), stage_(std::make_unique<swf::Stage>(movie_, host_)) {}
 
 void Scene::define(std::uint16_t id, swf::Character character) { movie_->dictionary.emplace(id, std::move(character)); }
 
-swf::DisplayObject& Scene::place(int depth, std::uint16_t id, swf::Matrix matrix, swf::DisplayList* list) {
-    swf::DisplayObject& object = (list ? *list : list_).objects()[depth];
-    object.depth = depth;
-    object.characterId = id;
-    object.character = movie_->character(id);
-    object.matrix = matrix;
-    return object;
+swf::DisplayObject& Scene::place(int depth, std::uint16_t id, swf::Matrix matrix, swf::MovieClip* parent) {
+    std::shared_ptr<swf::DisplayObject> object = stage_->instantiate(movie_, id, 1);
+    object->setMatrix(matrix);
+    (parent ? *parent : stage_->root()).insertChild(depth, object);
+    return *object;
 }
 
-swf::DisplayList& Scene::placeSprite(int depth, std::uint16_t id, swf::Matrix matrix, swf::DisplayList* list) {
+swf::MovieClip& Scene::placeSprite(int depth, std::uint16_t id, swf::Matrix matrix, swf::MovieClip* parent) {
     if (!movie_->character(id)) define(id, swf::Sprite{id, {}});
-    swf::DisplayObject& object = place(depth, id, matrix, list);
-    object.sprite = std::make_unique<swf::SpriteInstance>(std::get<swf::Sprite>(*object.character).timeline);
-    return object.sprite->displayList();
+    return static_cast<swf::MovieClip&>(place(depth, id, matrix, parent));
 }
 
 QImage Scene::draw(int width, int height, swf::render::RenderQuality quality) {
@@ -56,7 +52,7 @@ QImage Scene::draw(int width, int height, swf::render::RenderQuality quality) {
     swf::render::Renderer renderer(movie_);
     renderer.setQuality(quality);
     QPainter painter(&image);
-    renderer.draw(painter, list_, QTransform::fromScale(1.0 / Px, 1.0 / Px));
+    renderer.draw(painter, stage_->root(), QTransform::fromScale(1.0 / Px, 1.0 / Px));
     return image;
 }
 

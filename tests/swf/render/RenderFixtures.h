@@ -1,10 +1,12 @@
-// Small scenes for renderer tests: shapes built from records in code, a display list placing
+// Small scenes for renderer tests: shapes built from records in code, a display tree placing
 // them, and a picture of the result at one pixel per 20 twips without antialiasing.
 #pragma once
 
 #include "swf/movie/Movie.h"
 #include "swf/render/Renderer.h"
-#include "swf/runtime/DisplayList.h"
+#include "swf/runtime/MovieClip.h"
+#include "swf/runtime/PlayerHost.h"
+#include "swf/runtime/Stage.h"
 
 #include <QImage>
 #include <memory>
@@ -26,19 +28,19 @@ public:
     Scene();
     // Adds a definition to the movie's dictionary under `id`.
     void define(std::uint16_t id, swf::Character character);
-    // Places a defined character at `depth` of `list` (the root display list when null).
-    swf::DisplayObject& place(int depth, std::uint16_t id, swf::Matrix matrix = {}, swf::DisplayList* list = nullptr);
-    // Places an instance of sprite `id` (defined empty if it is not yet); returns its own list.
-    swf::DisplayList& placeSprite(int depth, std::uint16_t id, swf::Matrix matrix = {},
-                                  swf::DisplayList* list = nullptr);
+    // Places a defined character at `depth` of `parent` (the root clip when null).
+    swf::DisplayObject& place(int depth, std::uint16_t id, swf::Matrix matrix = {}, swf::MovieClip* parent = nullptr);
+    // Places an instance of sprite `id` (defined empty if it is not yet); returns the new clip.
+    swf::MovieClip& placeSprite(int depth, std::uint16_t id, swf::Matrix matrix = {}, swf::MovieClip* parent = nullptr);
 
-    swf::DisplayObject& rootObject(int depth) { return *list_.at(depth); }
+    swf::DisplayObject& rootObject(int depth) { return *stage_->root().childAt(depth); }
 
     QImage draw(int width = 100, int height = 100, swf::render::RenderQuality quality = {false, false});
 
 private:
     std::shared_ptr<swf::Movie> movie_;
-    swf::DisplayList list_;
+    swf::NullHost host_;
+    std::unique_ptr<swf::Stage> stage_;
 };
 
 inline swf::Matrix translation(double x, double y) { return {1, 0, 0, 1, x * Px, y * Px}; }

@@ -1,0 +1,426 @@
+#include "swf/avm1/Activation.h"
+
+#include "swf/avm1/DisplayProperties.h"
+#include "swf/avm1/Interpreter.h"
+#include "swf/avm1/object/FunctionObject.h"
+#include "swf/avm1/object/PrimitiveObject.h"
+#include "swf/avm1/object/Scope.h"
+#include "swf/avm1/object/StageObject.h"
+#include "swf/avm1/object/SuperObject.h"
+#include "swf/runtime/MovieClip.h"
+#include "swf/runtime/Stage.h"
+
+#include <cmath>
+#include <limits>
+
+namespace swf::avm1 {
+namespace {
+
+// Prototype chains longer than this are cut: a movie can build a cycle through __proto__.
+constexpr int kMaxChain = 256;
+
+bool isPathName(const QString& name) {
+    for (QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char(':') || c == QLatin1Char('.')) return true;
+    return false;
+}
+
+}  // namespace
+
+Activation::Activation(Interpreter& vm, SharedActions block, Scope* scope, Object* thisObject, StageObject* target,
+                       int depth)
+    : vm_(vm),
+      block_(std::move(block)),
+      registers_(4),
+      scope_(scope),
+      this_(thisObject),
+      target_(target),
+      base_(target),
+      depth_(depth),
+      stackBase_(vm.stack().size()) {}
+
+void Activation::push(Value value) { vm_.stack().push_back(std::move(value)); }
+
+Value Activation::pop() {
+    auto& stack = vm_.stack();
+    if (stack.size() <= stackBase_) return Value();
+    Value value = std::move(stack.back());
+    stack.pop_back();
+    return value;
+}
+
+MovieClip* Activation::targetClip() const { return target_ ? target_->clip() : nullptr; }
+
+// ---- conversions ----
+
+Value Activation::toPrimitive(const Value& value, bool preferString) {
+    Object* object = value.objectOrNull();
+    if (!object) return value;
+    if (auto* stage = dynamic_cast<StageObject*>(object)) {
+        DisplayObject* display = stage->display();
+        if (!display) display = stage->lastDisplay();
+        return display ? Value(dotPath(*display)) : Value(QString());
+    }
+    const QString first = preferString ? QStringLiteral("toString") : QStringLiteral("valueOf");
+    const QString second = preferString ? QStringLiteral("valueOf") : QStringLiteral("toString");
+    for (const QString& name : {first, second}) {
+        const Value method = getMember(value, name);
+        if (!method.isObject() || !method.asObject()->asFunction()) continue;
+        Value result = call(method, object, {});
+        if (!result.isObject()) return result;
+    }
+    if (object->asFunction()) return QStringLiteral("[type Function]");
+    return QStringLiteral("[type Object]");
+}
+
+double Activation::toNumber(const Value& value) {
+    switch (value.type()) {
+        case Value::Type::Undefined:
+        case Value::Type::Null: return swfVersion() >= 7 ? std::numeric_limits<double>::quiet_NaN() : 0.0;
+        case Value::Type::Boolean: return value.asBoolean() ? 1 : 0;
+        case Value::Type::Number: return value.asNumber();
+        case Value::Type::String: return stringToNumber(value.asString(), swfVersion());
+        case Value::Type::Object: {
+            const Value primitive = toPrimitive(value);
+            return primitive.isObject() ? std::numeric_limits<double>::quiet_NaN() : toNumber(primitive);
+        }
+    }
+    return 0;
+}
+
+QString Activation::toString(const Value& value) {
+    switch (value.type()) {
+        case Value::Type::Undefined: return swfVersion() >= 7 ? QStringLiteral("undefined") : QString();
+        case Value::Type::Null: return QStringLiteral("null");
+        case Value::Type::Boolean: return value.asBoolean() ? QStringLiteral("true") : QStringLiteral("false");
+        case Value::Type::Number: return numberToString(value.asNumber());
+        case Value::Type::String: return value.asString();
+        case Value::Type::Object: {
+            const Value primitive = toPrimitive(value, true);
+            return primitive.isObject() ? QStringLiteral("[type Object]") : toString(primitive);
+        }
+    }
+    return QString();
+}
+
+bool Activation::toBoolean(const Value& value) const {
+    switch (value.type()) {
+        case Value::Type::Undefined:
+        case Value::Type::Null: return false;
+        case Value::Type::Boolean: return value.asBoolean();
+        case Value::Type::Number: return value.asNumber() != 0 && !std::isnan(value.asNumber());
+        case Value::Type::String: {
+            if (swfVersion() >= 7) return !value.asString().isEmpty();
+            const double number = stringToNumber(value.asString(), swfVersion());
+            return number != 0 && !std::isnan(number);
+        }
+        case Value::Type::Object: return true;
+    }
+    return false;
+}
+
+Object* Activation::toObject(const Value& value) {
+    Globals& g = vm_.globals();
+    switch (value.type()) {
+        case Value::Type::Undefined:
+        case Value::Type::Null: return nullptr;
+        case Value::Type::Boolean: return vm_.heap().make<PrimitiveObject>(g.booleanProto, value);
+        case Value::Type::Number: return vm_.heap().make<PrimitiveObject>(g.numberProto, value);
+        case Value::Type::String: return vm_.heap().make<PrimitiveObject>(g.stringProto, value);
+        case Value::Type::Object: return value.asObject();
+    }
+    return nullptr;
+}
+
+QString Activation::typeOf(const Value& value) const {
+    switch (value.type()) {
+        case Value::Type::Undefined: return QStringLiteral("undefined");
+        case Value::Type::Null: return QStringLiteral("null");
+        case Value::Type::Boolean: return QStringLiteral("boolean");
+        case Value::Type::Number: return QStringLiteral("number");
+        case Value::Type::String: return QStringLiteral("string");
+        case Value::Type::Object: return value.asObject()->typeOf();
+    }
+    return QString();
+}
+
+// ---- members ----
+
+namespace {
+
+// A reference to a removed clip acts on the clip now at its path, through that clip's object.
+Object* current(Activation& activation, Object* object) {
+    auto* stage = dynamic_cast<StageObject*>(object);
+    if (!stage) return object;
+    DisplayObject* display = stage->display();
+    if (!display || display->script == stage) return object;
+    return activation.vm().objectFor(*display);
+}
+
+}  // namespace
+
+Value Activation::getMember(const Value& objectValue, const QString& name) {
+    if (objectValue.isString() && name == QLatin1String("length") && swfVersion() >= 5)
+        return static_cast<double>(objectValue.asString().size());
+    Object* object = toObject(objectValue);
+    if (!object) return Value();
+    object = current(*this, object);
+    Object* start = object;
+    Object* self = object;
+    if (auto* super = dynamic_cast<SuperObject*>(object)) {
+        self = super->thisObject();
+        start = super->lookupStart();
+    }
+    if (name == QLatin1String("__proto__")) return Value(start ? start->proto() : nullptr);
+    const bool cs = caseSensitive();
+    int guard = 0;
+    for (Object* o = start; o && guard < kMaxChain; o = o->proto(), ++guard) {
+        if (const Property* property = o->own().find(name, cs); property && visibleTo(property->flags, swfVersion())) {
+            if (!property->isVirtual()) return property->value;
+            return call(Value(property->getter), self, {});
+        }
+        Value special;
+        if (o->getSpecial(*this, name, special)) return special;
+    }
+    if (name != QLatin1String("__resolve")) {
+        const Value resolver = getMember(Value(self), QStringLiteral("__resolve"));
+        if (resolver.isObject() && resolver.asObject()->asFunction()) {
+            const Value args[] = {name};
+            return call(resolver, self, args);
+        }
+    }
+    return Value();
+}
+
+void Activation::setMember(const Value& objectValue, const QString& name, const Value& assigned) {
+    Object* object = objectValue.objectOrNull();
+    if (!object) return;  // primitives and their temporary object forms keep nothing
+    object = current(*this, object);
+    if (auto* super = dynamic_cast<SuperObject*>(object)) object = super->thisObject();
+    if (name == QLatin1String("__proto__")) {
+        object->setProto(assigned.objectOrNull());
+        return;
+    }
+    const bool cs = caseSensitive();
+    Value value = assigned;
+    if (auto* watchers = object->watchers()) {
+        for (auto& [watched, watch] : *watchers) {
+            if (watched.compare(name, cs ? Qt::CaseSensitive : Qt::CaseInsensitive) != 0 || !watch.callback) continue;
+            Object* callback = watch.callback;
+            watch.callback = nullptr;  // a watcher that sets its own property does not run again
+            const Value args[] = {name, getMember(Value(object), name), value, watch.userData};
+            value = call(Value(callback), object, args);
+            // The callback may have removed or replaced the watch meanwhile.
+            if (auto* again = object->watchers())
+                if (auto it = again->find(watched); it != again->end() && !it->second.callback)
+                    it->second.callback = callback;
+            break;
+        }
+    }
+    if (Property* property = object->own().find(name, cs); property && visibleTo(property->flags, swfVersion())) {
+        if (property->isVirtual()) {
+            if (Object* setter = property->setter) {
+                const Value args[] = {value};
+                call(Value(setter), object, args);
+            }
+        } else if (!(property->flags & ReadOnly)) {
+            property->value = value;
+        }
+        return;
+    }
+    if (object->setSpecial(*this, name, value)) return;
+    // A getter/setter pair on a prototype answers the assignment for the object.
+    int guard = 0;
+    for (Object* o = object->proto(); o && guard < kMaxChain; o = o->proto(), ++guard) {
+        const Property* property = o->own().find(name, cs);
+        if (!property || !visibleTo(property->flags, swfVersion())) continue;
+        if (!property->isVirtual()) break;
+        if (Object* setter = property->setter) {
+            const Value args[] = {value};
+            call(Value(setter), object, args);
+        }
+        return;
+    }
+    object->own().add(name).value = value;
+}
+
+bool Activation::deleteMember(Object* object, const QString& name) {
+    if (!object) return false;
+    object = current(*this, object);
+    Property* property = object->own().find(name, caseSensitive());
+    if (!property) return object->deleteSpecial(*this, name);
+    if (property->flags & DontDelete) return false;
+    object->own().remove(property);
+    return true;
+}
+
+Value Activation::callMethod(const Value& objectValue, const QString& name, std::span<const Value> args) {
+    Object* object = toObject(objectValue);
+    if (!object) return Value();
+    const Value method = getMember(Value(object), name);
+    Object* self = object;
+    if (auto* super = dynamic_cast<SuperObject*>(object)) self = super->thisObject();
+    return call(method, self, args);
+}
+
+Value Activation::call(const Value& function, Object* thisObject, std::span<const Value> args) {
+    Object* object = function.objectOrNull();
+    FunctionObject* callable = object ? object->asFunction() : nullptr;
+    if (!callable) return Value();
+    return callable->call(*this, thisObject, args);
+}
+
+Value Activation::construct(const Value& constructor, std::span<const Value> args) {
+    Object* object = constructor.objectOrNull();
+    FunctionObject* callable = object ? object->asFunction() : nullptr;
+    if (!callable) return Value();
+    return callable->construct(*this, args);
+}
+
+// ---- variables ----
+
+namespace {
+
+bool hasProperty(Activation& activation, Object* object, const QString& name) {
+    const bool cs = activation.caseSensitive();
+    int guard = 0;
+    for (Object* o = object; o && guard < kMaxChain; o = o->proto(), ++guard) {
+        if (const Property* property = o->own().find(name, cs);
+            property && visibleTo(property->flags, activation.swfVersion()))
+            return true;
+        if (o->hasSpecial(activation, name)) return true;
+    }
+    return false;
+}
+
+// "_level3" -> 3
+std::optional<int> levelNumber(const QString& name) {
+    if (!name.startsWith(QLatin1String("_level"), Qt::CaseInsensitive) || name.size() == 6) return std::nullopt;
+    bool ok = false;
+    const int number = name.mid(6).toInt(&ok);
+    return ok && number >= 0 ? std::optional<int>(number) : std::nullopt;
+}
+
+}  // namespace
+
+Value Activation::getVariable(const QString& name) {
+    if (isPathName(name)) {
+        // "path:variable", "/path", "a.b.c": a path to a clip or object, then a member of it.
+        const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        if (colon >= 0 || (dot > 0 && name.mid(dot) != QLatin1String(".."))) {
+            const qsizetype split = colon >= 0 ? colon : dot;
+            Object* owner = resolveTarget(name.left(split));
+            return owner ? getMember(Value(owner), name.mid(split + 1)) : Value();
+        }
+        Object* target = resolveTarget(name);
+        return target ? Value(target) : Value();
+    }
+    if (name.compare(QLatin1String("this"), Qt::CaseInsensitive) == 0) return this_ ? Value(this_) : Value(target_);
+    if (name.compare(QLatin1String("_global"), Qt::CaseInsensitive) == 0 && swfVersion() >= 6)
+        return vm_.globals().global;
+    if (name.compare(QLatin1String("_root"), Qt::CaseInsensitive) == 0) {
+        if (Object* root = resolveTarget(QStringLiteral("_root"))) return root;
+    }
+    if (const auto level = levelNumber(name)) {
+        if (MovieClip* clip = vm_.stage().level(*level)) return vm_.objectFor(*clip);
+        return Value();
+    }
+    for (Scope* scope = scope_; scope; scope = scope->parent())
+        if (hasProperty(*this, scope->values(), name)) return getMember(Value(scope->values()), name);
+    return Value();
+}
+
+void Activation::setVariable(const QString& name, const Value& value) {
+    if (isPathName(name)) {
+        const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        const qsizetype split = colon >= 0 ? colon : dot;
+        if (split > 0) {
+            if (Object* owner = resolveTarget(name.left(split))) setMember(Value(owner), name.mid(split + 1), value);
+            return;
+        }
+    }
+    Scope* fallback = nullptr;
+    for (Scope* scope = scope_; scope; scope = scope->parent()) {
+        if (scope->kind() == Scope::Kind::Target && !fallback) fallback = scope;
+        if (scope->kind() == Scope::Kind::Global) continue;
+        if (hasProperty(*this, scope->values(), name)) {
+            setMember(Value(scope->values()), name, value);
+            return;
+        }
+    }
+    if (fallback)
+        setMember(Value(fallback->values()), name, value);
+    else if (target_)
+        setMember(Value(target_), name, value);
+}
+
+void Activation::defineLocal(const QString& name, const Value& value) {
+    for (Scope* scope = scope_; scope; scope = scope->parent()) {
+        if (scope->kind() == Scope::Kind::With) continue;
+        if (scope->kind() == Scope::Kind::Local || scope->kind() == Scope::Kind::Target) {
+            Object* values = scope->values();
+            if (Property* property = values->own().find(name, caseSensitive()); property && !property->isVirtual()) {
+                property->value = value;
+                return;
+            }
+            setMember(Value(values), name, value);
+            return;
+        }
+    }
+    if (target_) setMember(Value(target_), name, value);
+}
+
+Object* Activation::resolveTarget(const QString& path) {
+    StageObject* start = target_ ? target_ : base_;
+    if (path.isEmpty()) return start;
+    Object* current = start;
+    QString rest = path;
+    if (rest.startsWith(QLatin1Char('/'))) {
+        DisplayObject* display = start ? start->display() : nullptr;
+        current =
+            display ? vm_.objectFor(const_cast<DisplayObject&>(display->topmost())) : vm_.objectFor(vm_.stage().root());
+        rest = rest.mid(1);
+    }
+    // Segments are separated by "/" (where ".." is the parent) or by ".".
+    const auto step = [&](const QString& part) -> bool {
+        if (part.isEmpty()) return true;
+        if (part == QLatin1String("..") || part.compare(QLatin1String("_parent"), Qt::CaseInsensitive) == 0) {
+            auto* stage = dynamic_cast<StageObject*>(current);
+            DisplayObject* display = stage ? stage->display() : nullptr;
+            current = display && display->parent() ? vm_.objectFor(*display->parent()) : nullptr;
+            return current != nullptr;
+        }
+        if (part.compare(QLatin1String("this"), Qt::CaseInsensitive) == 0) return true;
+        if (part.compare(QLatin1String("_root"), Qt::CaseInsensitive) == 0) {
+            auto* stage = dynamic_cast<StageObject*>(current);
+            DisplayObject* display = stage ? stage->display() : nullptr;
+            current = display ? vm_.objectFor(const_cast<DisplayObject&>(display->topmost()))
+                              : vm_.objectFor(vm_.stage().root());
+            return true;
+        }
+        if (const auto level = levelNumber(part)) {
+            MovieClip* clip = vm_.stage().level(*level);
+            current = clip ? vm_.objectFor(*clip) : nullptr;
+            return current != nullptr;
+        }
+        if (part.compare(QLatin1String("_global"), Qt::CaseInsensitive) == 0 && current == start) {
+            current = vm_.globals().global;
+            return true;
+        }
+        current = getMember(Value(current), part).objectOrNull();
+        return current != nullptr;
+    };
+    for (const QString& slashPart : rest.split(QLatin1Char('/'))) {
+        if (slashPart == QLatin1String("..")) {
+            if (!step(slashPart)) return nullptr;
+            continue;
+        }
+        for (const QString& part : slashPart.split(QLatin1Char('.')))
+            if (!step(part)) return nullptr;
+    }
+    return current;
+}
+
+}  // namespace swf::avm1

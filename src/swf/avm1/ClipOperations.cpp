@@ -1,0 +1,137 @@
+#include "swf/avm1/ClipOperations.h"
+
+#include "swf/avm1/Activation.h"
+#include "swf/avm1/Interpreter.h"
+#include "swf/avm1/object/Scope.h"
+#include "swf/avm1/object/StageObject.h"
+#include "swf/runtime/DynamicDrawing.h"
+#include "swf/runtime/MovieClip.h"
+#include "swf/runtime/Stage.h"
+
+#include <cmath>
+
+namespace swf::avm1 {
+namespace {
+
+// A frame value "path:frame" names another clip: that clip, and the frame part alone.
+StageObject* splitTarget(Activation& activation, StageObject* target, Value& frame) {
+    if (!frame.isString()) return target;
+    const QString text = frame.asString();
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0) return target;
+    frame = Value(text.mid(colon + 1));
+    return dynamic_cast<StageObject*>(activation.resolveTarget(text.left(colon)));
+}
+
+// The 0-based frame a script's frame value names in `clip`, if any.
+std::optional<int> frameIn(Activation& activation, MovieClip& clip, const Value& value, int sceneBias) {
+    if (!value.isString()) {
+        const double number = activation.toNumber(value);
+        if (!std::isfinite(number)) return std::nullopt;
+        return static_cast<int>(std::trunc(number)) - 1 + sceneBias;
+    }
+    const QString text = value.asString();
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    if (isNumber) return static_cast<int>(std::trunc(number)) - 1 + sceneBias;
+    return clip.frameOfLabel(text);
+}
+
+}  // namespace
+
+void gotoAndStop(Activation&, MovieClip& clip, int frame) {
+    clip.gotoFrame(frame);
+    clip.setPlaying(false);
+}
+
+void gotoFrameValue(Activation& activation, StageObject* target, const Value& frame, bool play, int sceneBias) {
+    Value frameValue = frame;
+    target = splitTarget(activation, target, frameValue);
+    MovieClip* clip = target ? target->clip() : nullptr;
+    if (!clip) return;
+    const auto index = frameIn(activation, *clip, frameValue, sceneBias);
+    if (!index) return;
+    clip->gotoFrame(std::max(0, *index));
+    clip->setPlaying(play);
+}
+
+void callFrameActions(Activation& activation, const Value& frame) {
+    Value frameValue = frame;
+    StageObject* target = splitTarget(activation, activation.target(), frameValue);
+    MovieClip* clip = target ? target->clip() : nullptr;
+    if (!clip || !clip->movie().timeline.frames.size()) return;
+    const auto index = frameIn(activation, *clip, frameValue, 0);
+    if (!index || *index < 0 || *index >= clip->frameCount()) return;
+    const Timeline* timeline = nullptr;
+    if (clip->character) {
+        if (const auto* sprite = std::get_if<Sprite>(clip->character)) timeline = &sprite->timeline;
+    } else if (!clip->parent()) {
+        timeline = &clip->movie().timeline;
+    }
+    if (!timeline) return;
+    for (const ControlTag& tag : timeline->frames[static_cast<std::size_t>(*index)].tags)
+        if (const auto* action = std::get_if<DoAction>(&tag)) activation.vm().runBlock(action->actions, target);
+}
+
+void retarget(Activation& activation, StageObject* target) {
+    if (!activation.savedScope) activation.savedScope = activation.scope();
+    activation.setTarget(target);
+    if (target)
+        activation.setScope(activation.vm().heap().make<Scope>(Scope::Kind::Target, target, activation.savedScope));
+}
+
+void retarget(Activation& activation, const QString& path) {
+    if (path.isEmpty()) {
+        activation.setTarget(activation.baseClip());
+        if (activation.savedScope) activation.setScope(activation.savedScope);
+        activation.savedScope = nullptr;
+        return;
+    }
+    // Paths are resolved from the clip the code belongs to.
+    StageObject* current = activation.target();
+    activation.setTarget(activation.baseClip());
+    auto* target = dynamic_cast<StageObject*>(activation.resolveTarget(path));
+    activation.setTarget(current);
+    retarget(activation, target);
+}
+
+MovieClip* duplicateClip(Activation& activation, MovieClip& clip, const QString& name, int depth, Object* initObject) {
+    MovieClip* parent = clip.parent();
+    if (!parent) return nullptr;
+    Stage& stage = clip.stage();
+    std::shared_ptr<DisplayObject> copy = clip.characterId
+                                              ? stage.instantiate(clip.moviePointer(), clip.characterId, clip.nesting())
+                                              : stage.makeEmptyClip(clip.moviePointer(), clip.nesting());
+    auto* duplicate = dynamic_cast<MovieClip*>(copy.get());
+    if (!duplicate) return nullptr;
+    duplicate->setMatrix(clip.matrix);
+    duplicate->colorTransform = clip.colorTransform;
+    duplicate->name = name;
+    if (const DynamicDrawing* drawing = clip.drawing()) duplicate->ensureDrawing() = *drawing;
+    parent->insertChild(depth, copy);
+    Interpreter& vm = activation.vm();
+    StageObject* source = vm.objectFor(clip);
+    StageObject* object = vm.objectFor(*duplicate);
+    object->clipActions = source->clipActions;
+    if (initObject)
+        for (const Property& property : initObject->own().inOrder())
+            if (!(property.flags & DontEnum)) activation.setMember(Value(object), property.name, property.value);
+    vm.objectCreated(*duplicate, nullptr);
+    if (!duplicate->removed()) duplicate->enterFirstFrame();
+    return duplicate;
+}
+
+void removeClip(Activation&, DisplayObject& object) {
+    MovieClip* parent = object.parent();
+    if (!parent || object.depth() < kScriptDepthOffset) return;
+    parent->removeChild(object.depth());
+}
+
+void startDragging(Activation&, DisplayObject& object, bool lockCenter, std::optional<QRectF> bounds) {
+    Stage& stage = object.stage();
+    stage.drag = Stage::Drag{DisplayHandle(object), lockCenter, bounds};
+}
+
+void stopDragging(Activation& activation) { activation.vm().stage().drag.reset(); }
+
+}  // namespace swf::avm1

@@ -1,0 +1,162 @@
+#include "swf/avm1/DisplayProperties.h"
+
+#include "swf/avm1/Activation.h"
+#include "swf/avm1/Interpreter.h"
+#include "swf/runtime/Bounds.h"
+#include "swf/runtime/MovieClip.h"
+#include "swf/runtime/Stage.h"
+
+#include <array>
+#include <cmath>
+
+namespace swf::avm1 {
+namespace {
+
+constexpr std::array<const char*, DisplayPropertyCount> kNames = {
+    "_x",          "_y",     "_xscale",      "_yscale",    "_currentframe", "_totalframes",  "_alpha",
+    "_visible",    "_width", "_height",      "_rotation",  "_target",       "_framesloaded", "_name",
+    "_droptarget", "_url",   "_highquality", "_focusrect", "_soundbuftime", "_quality",      "_xmouse",
+    "_ymouse"};
+
+// Positions are kept in whole twips, as the player keeps them.
+double toTwips(double pixels) { return std::round(pixels * 20); }
+
+QRectF parentBounds(const DisplayObject& object) { return boundsThrough(object, object.matrix.toTransform()); }
+
+const MovieClip* asClip(const DisplayObject& object) { return dynamic_cast<const MovieClip*>(&object); }
+
+void setScale(DisplayObject& object, double xScale, double yScale) {
+    auto transform = object.scriptTransform();
+    transform.xScale = xScale;
+    transform.yScale = yScale;
+    object.setScriptTransform(transform);
+}
+
+QString levelName(const DisplayObject& level) {
+    for (const auto& [number, clip] : level.stage().levels())
+        if (clip.get() == &level) return QStringLiteral("_level%1").arg(number);
+    return QStringLiteral("_level0");
+}
+
+}  // namespace
+
+int displayPropertyIndex(const QString& name) {
+    if (name.isEmpty() || name[0] != QLatin1Char('_')) return -1;
+    for (int i = 0; i < DisplayPropertyCount; ++i)
+        if (name.compare(QLatin1String(kNames[static_cast<std::size_t>(i)]), Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QString displayPropertyName(int index) {
+    return index >= 0 && index < DisplayPropertyCount ? QString::fromLatin1(kNames[static_cast<std::size_t>(index)])
+                                                      : QString();
+}
+
+QString dotPath(const DisplayObject& object) {
+    if (!object.parent()) return levelName(object);
+    return dotPath(*object.parent()) + QLatin1Char('.') + object.name;
+}
+
+QString slashPath(const DisplayObject& object) {
+    if (!object.parent()) return QStringLiteral("/");
+    const QString parent = slashPath(*object.parent());
+    return (parent == QLatin1String("/") ? parent : parent + QLatin1Char('/')) + object.name;
+}
+
+Value getDisplayProperty(Activation&, DisplayObject& object, int index) {
+    const MovieClip* clip = asClip(object);
+    switch (index) {
+        case PropX: return object.matrix.tx / 20;
+        case PropY: return object.matrix.ty / 20;
+        case PropXScale: return object.scriptTransform().xScale * 100;
+        case PropYScale: return object.scriptTransform().yScale * 100;
+        case PropCurrentFrame: return clip ? Value(std::max(1, clip->currentFrame() + 1)) : Value();
+        case PropTotalFrames: return clip ? Value(clip->frameCount()) : Value();
+        case PropFramesLoaded: return clip ? Value(clip->frameCount()) : Value();
+        case PropAlpha: return object.colorTransform.aMult * 100.0 / 256;
+        case PropVisible: return object.visible;
+        case PropWidth: return parentBounds(object).width() / 20;
+        case PropHeight: return parentBounds(object).height() / 20;
+        case PropRotation: return object.scriptTransform().rotation;
+        case PropTarget: return slashPath(object);
+        case PropName: return object.name;
+        case PropDropTarget: return QString();
+        case PropUrl: return object.stage().movieUrl();
+        case PropHighQuality: return 1;
+        case PropFocusRect: return true;
+        case PropSoundBufTime: return 5;
+        case PropQuality: return QStringLiteral("HIGH");
+        case PropXMouse:
+        case PropYMouse: {
+            const QPointF mouse = stageTransformOf(object).inverted().map(object.stage().mouse);
+            return (index == PropXMouse ? mouse.x() : mouse.y()) / 20;
+        }
+        default: return Value();
+    }
+}
+
+void setDisplayProperty(Activation& activation, DisplayObject& object, int index, const Value& value) {
+    if (index == PropName) {
+        object.name = activation.toString(value);
+        return;
+    }
+    if (index == PropVisible) {
+        object.visible = activation.toBoolean(value);
+        return;
+    }
+    const double number = activation.toNumber(value);
+    // A property set to a value that is not a number keeps its value.
+    if (std::isnan(number)) return;
+    const auto script = [&object] { object.transformedByScript = true; };
+    switch (index) {
+        case PropX:
+            if (!std::isfinite(number)) return;
+            object.matrix.tx = toTwips(number);
+            script();
+            break;
+        case PropY:
+            if (!std::isfinite(number)) return;
+            object.matrix.ty = toTwips(number);
+            script();
+            break;
+        case PropXScale:
+            setScale(object, number / 100, object.scriptTransform().yScale);
+            script();
+            break;
+        case PropYScale:
+            setScale(object, object.scriptTransform().xScale, number / 100);
+            script();
+            break;
+        case PropAlpha:
+            object.colorTransform.aMult = static_cast<std::int16_t>(std::clamp(number * 256 / 100, -32768.0, 32767.0));
+            script();
+            break;
+        case PropRotation: {
+            auto transform = object.scriptTransform();
+            double degrees = std::fmod(number, 360.0);
+            if (degrees > 180) degrees -= 360;
+            if (degrees < -180) degrees += 360;
+            transform.rotation = degrees;
+            object.setScriptTransform(transform);
+            script();
+            break;
+        }
+        case PropWidth:
+        case PropHeight: {
+            const QRectF own = localBounds(object);
+            const double extent = index == PropWidth ? own.width() : own.height();
+            if (extent <= 0) return;
+            const auto transform = object.scriptTransform();
+            const double scale = number * 20 / extent;
+            if (index == PropWidth)
+                setScale(object, scale, transform.yScale);
+            else
+                setScale(object, transform.xScale, scale);
+            script();
+            break;
+        }
+        default: break;  // read-only, or a player setting scripts cannot change here
+    }
+}
+
+}  // namespace swf::avm1

@@ -1,0 +1,157 @@
+// The ActionScript 1/2 interpreter of one stage: the heap and the global object, the queue of
+// actions the timelines report, clip events, timers, and the runner of decoded actions (one
+// function per action, in actions/). It implements the runtime's script hooks.
+#pragma once
+
+#include "swf/avm1/Value.h"
+#include "swf/avm1/object/Heap.h"
+#include "swf/format/Action.h"
+#include "swf/runtime/DisplayHandle.h"
+#include "swf/runtime/ScriptHooks.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <deque>
+#include <map>
+#include <span>
+#include <vector>
+
+namespace swf {
+class Stage;
+class PlayerHost;
+}  // namespace swf
+
+namespace swf::avm1 {
+
+class Activation;
+class Object;
+class Scope;
+class StageObject;
+class FunctionObject;
+
+// The objects every class file needs: the global object and the prototypes of the core classes.
+struct Globals {
+    Object* global = nullptr;
+    Object* objectProto = nullptr;
+    Object* functionProto = nullptr;
+    Object* arrayProto = nullptr;
+    Object* stringProto = nullptr;
+    Object* numberProto = nullptr;
+    Object* booleanProto = nullptr;
+    Object* movieClipProto = nullptr;
+    Object* buttonProto = nullptr;
+    Object* textFieldProto = nullptr;
+    Object* errorProto = nullptr;
+    // Any class's prototype by its global name, for classes built on others.
+    std::map<QString, Object*> prototypes;
+};
+
+// How a run of actions ended: at its end, by Return, or by a branch out of the range it ran
+// (Activation::pendingBranch says where to), which the enclosing run follows.
+enum class Completion { Normal, Return, Branch };
+
+class Interpreter : public ScriptHooks {
+public:
+    // Milliseconds of script time a frame may take before its scripts are stopped.
+    static constexpr int kFrameBudgetMs = 4000;
+
+    explicit Interpreter(Stage& stage);
+    ~Interpreter() override;
+    Interpreter(const Interpreter&) = delete;
+    Interpreter& operator=(const Interpreter&) = delete;
+
+    Stage& stage() const { return stage_; }
+    PlayerHost& host() const;
+    Heap& heap() { return heap_; }
+    Globals& globals() { return globals_; }
+    std::vector<Value>& stack() { return stack_; }
+
+    // Script hooks: what the timelines report.
+    void frameActions(MovieClip& clip, const SharedActions& actions) override;
+    void initActions(MovieClip& clip, const DoInitAction& init) override;
+    void objectCreated(DisplayObject& object, const PlaceObject* placement) override;
+    void objectRemoved(DisplayObject& object) override;
+
+    // The phases of a frame, in the order the player calls them.
+    void beginFrame();       // a fresh stack and time budget
+    void queueEnterFrame();  // enterFrame events of every clip
+    void runQueue();         // queued actions and events, including those queued meanwhile
+    void runTimers();        // setInterval / setTimeout callbacks that are due
+    void endFrame();         // frees unreachable objects when enough were made
+
+    // The script object of a display object, made on first use.
+    StageObject* objectFor(DisplayObject& object);
+    // Runs a clip's event: its onClipEvent handlers for `event` (ClipEvent bits), then its method
+    // `method` (onLoad, onEnterFrame...) if it has one.
+    void queueClipEvent(DisplayObject& object, std::uint32_t event, const QString& method);
+
+    // Runs a whole block on `target` (frame actions, clip events, init actions).
+    void runBlock(const SharedActions& block, StageObject* target);
+    // Runs [start, end) of the activation's block; used for whole blocks, function bodies, and
+    // the bodies of try and with.
+    Completion run(Activation& activation, std::uint32_t start, std::uint32_t end, Value& returned);
+
+    // Called by every action: stops a script that ran past the frame's budget.
+    void countStep() {
+        if (++steps_ % 4096 == 0) checkBudget();
+    }
+    // A new object with Object.prototype, or with `proto`.
+    Object* newObject(Object* proto = nullptr);
+    Object* newArray(std::vector<Value> elements = {});
+    // Registers a native function on `owner` (DontEnum, as the player's own methods are).
+    FunctionObject* defineMethod(Object* owner, const QString& name,
+                                 Value (*call)(Activation&, Object*, std::span<const Value>), std::uint32_t flags = 0);
+    FunctionObject* newNativeFunction(Value (*call)(Activation&, Object*, std::span<const Value>),
+                                      Value (*construct)(Activation&, Object*, std::span<const Value>) = nullptr);
+
+    // setInterval / setTimeout.
+    struct Timer {
+        int id = 0;
+        Object* object = nullptr;  // null: `function` is called; else object.method
+        Value function;
+        QString method;
+        std::vector<Value> args;
+        double interval = 0;
+        double due = 0;
+        bool repeat = true;
+    };
+    int addTimer(Timer timer);
+    void removeTimer(int id);
+
+    // Roots outside the heap's objects that scripts registered (listeners of Key, Mouse, Stage...).
+    std::vector<Object*> extraRoots;
+
+    // Classes registered with Object.registerClass: linkage name -> constructor.
+    std::map<QString, Object*> registeredClasses;
+
+    // A stopped script leaves a message for the host once per frame.
+    void reportAbort(const QString& reason);
+
+private:
+    struct Queued {
+        StageObject* object;
+        bool requireOnStage;      // skipped once the object left the stage (unload events are not)
+        SharedActions block;      // actions to run on the object, or
+        std::uint32_t event = 0;  // a clip event (onClipEvent handlers, then the method)
+        QString method;
+    };
+
+    void installGlobals();
+    void runQueued(const Queued& item);
+    void runClipEvent(DisplayObject& object, std::uint32_t event, const QString& method);
+    void checkBudget();
+    void markRoots(Tracer& tracer);
+
+    Stage& stage_;
+    Heap heap_;
+    Globals globals_;
+    std::vector<Value> stack_;
+    std::deque<Queued> queue_;
+    std::map<int, Timer> timers_;
+    int lastTimerId_ = 0;
+    QElapsedTimer frameClock_;
+    std::uint64_t steps_ = 0;
+    bool abortedThisFrame_ = false;
+};
+
+}  // namespace swf::avm1

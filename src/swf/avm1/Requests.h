@@ -1,0 +1,18 @@
+// getURL and its relatives: fscommand, loading movies and variables, and requests to open pages.
+// Only files next to the movie are ever read; everything else goes to the host, which by default
+// refuses it.
+#pragma once
+
+#include <QString>
+
+namespace swf::avm1 {
+
+class Activation;
+
+void requestUrl(Activation& activation, const QString& url, const QString& target, const QString& method,
+                bool loadTarget, bool loadVariables);
+
+// A relative path that stays inside the movie's folder ("a/b.txt", not "../x", "/etc", "http://").
+bool isMovieRelativePath(const QString& url);
+
+}  // namespace swf::avm1

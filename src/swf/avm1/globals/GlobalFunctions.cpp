@@ -1,0 +1,207 @@
+// The global functions and constants: isNaN, parseInt, escape, setInterval, ASSetPropFlags, NaN...
+#include "swf/avm1/ClassBuilder.h"
+#include "swf/avm1/globals/GlobalClass.h"
+#include "swf/avm1/object/ArrayObject.h"
+#include "swf/runtime/PlayerHost.h"
+
+#include <cmath>
+#include <limits>
+
+namespace swf::avm1 {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+Value isNaN(Activation& activation, Object*, std::span<const Value> args) {
+    return std::isnan(activation.toNumber(arg(args, 0)));
+}
+
+Value isFinite(Activation& activation, Object*, std::span<const Value> args) {
+    return std::isfinite(activation.toNumber(arg(args, 0)));
+}
+
+int digitValue(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'a' && u <= 'z') return u - 'a' + 10;
+    if (u >= 'A' && u <= 'Z') return u - 'A' + 10;
+    return 99;
+}
+
+Value parseInt(Activation& activation, Object*, std::span<const Value> args) {
+    const QString text = activation.toString(arg(args, 0));
+    int radix = args.size() > 1 ? activation.toInt32(args[1]) : 0;
+    if (args.size() > 1 && (radix < 2 || radix > 36)) return kNaN;
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace()) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (radix == 0 || radix == 16) {
+        if (i + 1 < text.size() && text[i] == QLatin1Char('0') &&
+            (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) {
+            i += 2;
+            radix = 16;
+        } else if (radix == 0 && i + 1 < text.size() && text[i] == QLatin1Char('0')) {
+            // A leading zero reads as octal when the digits allow it, as the player does.
+            bool octal = true;
+            for (qsizetype j = i; j < text.size() && digitValue(text[j]) < 10; ++j)
+                if (digitValue(text[j]) > 7) octal = false;
+            radix = octal ? 8 : 10;
+        }
+    }
+    if (radix == 0) radix = 10;
+    double value = 0;
+    bool any = false;
+    for (; i < text.size(); ++i) {
+        const int digit = digitValue(text[i]);
+        if (digit >= radix) break;
+        value = value * radix + digit;
+        any = true;
+    }
+    if (!any) return kNaN;
+    return negative ? -value : value;
+}
+
+Value parseFloat(Activation& activation, Object*, std::span<const Value> args) {
+    const QString text = activation.toString(arg(args, 0));
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace()) ++i;
+    qsizetype end = i;
+    if (end < text.size() && (text[end] == QLatin1Char('-') || text[end] == QLatin1Char('+'))) ++end;
+    const qsizetype digitsStart = end;
+    while (end < text.size() && digitValue(text[end]) < 10) ++end;
+    if (end < text.size() && text[end] == QLatin1Char('.')) {
+        ++end;
+        while (end < text.size() && digitValue(text[end]) < 10) ++end;
+    }
+    if (end == digitsStart || (end == digitsStart + 1 && text[digitsStart] == QLatin1Char('.'))) return kNaN;
+    if (end < text.size() && (text[end] == QLatin1Char('e') || text[end] == QLatin1Char('E'))) {
+        qsizetype e = end + 1;
+        if (e < text.size() && (text[e] == QLatin1Char('-') || text[e] == QLatin1Char('+'))) ++e;
+        const qsizetype expStart = e;
+        while (e < text.size() && digitValue(text[e]) < 10) ++e;
+        if (e > expStart) end = e;
+    }
+    return text.mid(i, end - i).toDouble();
+}
+
+// Movies before SWF 6 escape the bytes of their code page; later ones UTF-8.
+QByteArray textBytes(Activation& activation, const QString& text) {
+    return activation.swfVersion() >= 6 ? text.toUtf8() : text.toLatin1();
+}
+
+Value escape(Activation& activation, Object*, std::span<const Value> args) {
+    const QByteArray bytes = textBytes(activation, activation.toString(arg(args, 0)));
+    QString out;
+    for (const char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
+        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            out += QLatin1Char(static_cast<char>(c));
+        else
+            out += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return out;
+}
+
+Value unescape(Activation& activation, Object*, std::span<const Value> args) {
+    const QString text = activation.toString(arg(args, 0));
+    QByteArray bytes;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('%') && i + 2 < text.size() + 0 && digitValue(text[i + 1]) < 16 &&
+            digitValue(text[i + 2]) < 16) {
+            bytes.append(static_cast<char>(digitValue(text[i + 1]) * 16 + digitValue(text[i + 2])));
+            i += 2;
+        } else {
+            bytes.append(activation.swfVersion() >= 6 ? QString(text[i]).toUtf8() : QString(text[i]).toLatin1());
+        }
+    }
+    return activation.swfVersion() >= 6 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+}
+
+// setInterval(function, ms, args...) or setInterval(object, "method", ms, args...).
+Value addTimer(Activation& activation, std::span<const Value> args, bool repeat) {
+    Interpreter::Timer timer;
+    timer.repeat = repeat;
+    std::size_t next = 1;
+    Object* first = arg(args, 0).objectOrNull();
+    if (!first) return Value();
+    if (first->asFunction()) {
+        timer.function = args[0];
+    } else {
+        timer.object = first;
+        timer.method = activation.toString(arg(args, 1));
+        next = 2;
+    }
+    if (args.size() <= next) return Value();
+    timer.interval = activation.toNumber(args[next]);
+    if (std::isnan(timer.interval)) timer.interval = 0;
+    timer.args.assign(args.begin() + static_cast<std::ptrdiff_t>(next + 1), args.end());
+    return activation.vm().addTimer(std::move(timer));
+}
+
+Value setInterval(Activation& activation, Object*, std::span<const Value> args) {
+    return addTimer(activation, args, true);
+}
+Value setTimeout(Activation& activation, Object*, std::span<const Value> args) {
+    return addTimer(activation, args, false);
+}
+
+Value clearTimer(Activation& activation, Object*, std::span<const Value> args) {
+    if (!args.empty()) activation.vm().removeTimer(activation.toInt32(args[0]));
+    return Value();
+}
+
+Value getTimer(Activation& activation, Object*, std::span<const Value>) {
+    return std::floor(activation.vm().host().milliseconds());
+}
+
+// ASSetPropFlags(object, names, set, clear): names as "a,b", an array, or null for all.
+Value asSetPropFlags(Activation& activation, Object*, std::span<const Value> args) {
+    Object* object = arg(args, 0).objectOrNull();
+    if (!object) return Value();
+    const auto set = static_cast<std::uint32_t>(activation.toInt32(arg(args, 2)));
+    const auto clear = static_cast<std::uint32_t>(activation.toInt32(arg(args, 3)));
+    const auto apply = [&](Property& property) { property.flags = (property.flags & ~clear) | set; };
+    const Value names = arg(args, 1);
+    if (names.isNull()) {
+        for (Property& property : object->own().inOrder()) apply(property);
+        return Value();
+    }
+    QStringList list;
+    if (auto* array = dynamic_cast<ArrayObject*>(names.objectOrNull())) {
+        for (const Value& name : array->elements) list << activation.toString(name);
+    } else {
+        list = activation.toString(names).split(QLatin1Char(','));
+    }
+    for (const QString& name : list)
+        if (Property* property = object->own().find(name, activation.caseSensitive())) apply(*property);
+    return Value();
+}
+
+Value updateAfterEvent(Activation&, Object*, std::span<const Value>) { return Value(); }
+
+}  // namespace
+
+AVM1_GLOBAL_CLASS(GlobalFunctions, 1) {
+    Object* global = vm.globals().global;
+    vm.defineMethod(global, QStringLiteral("isNaN"), &isNaN);
+    vm.defineMethod(global, QStringLiteral("isFinite"), &isFinite);
+    vm.defineMethod(global, QStringLiteral("parseInt"), &parseInt);
+    vm.defineMethod(global, QStringLiteral("parseFloat"), &parseFloat);
+    vm.defineMethod(global, QStringLiteral("escape"), &escape);
+    vm.defineMethod(global, QStringLiteral("unescape"), &unescape);
+    vm.defineMethod(global, QStringLiteral("setInterval"), &setInterval);
+    vm.defineMethod(global, QStringLiteral("clearInterval"), &clearTimer);
+    vm.defineMethod(global, QStringLiteral("setTimeout"), &setTimeout, OnlySwf8Up);
+    vm.defineMethod(global, QStringLiteral("clearTimeout"), &clearTimer, OnlySwf8Up);
+    vm.defineMethod(global, QStringLiteral("getTimer"), &getTimer);
+    vm.defineMethod(global, QStringLiteral("ASSetPropFlags"), &asSetPropFlags);
+    vm.defineMethod(global, QStringLiteral("updateAfterEvent"), &updateAfterEvent);
+    global->define(QStringLiteral("NaN"), Value(kNaN), DontEnum);
+    global->define(QStringLiteral("Infinity"), Value(std::numeric_limits<double>::infinity()), DontEnum);
+}
+
+}  // namespace swf::avm1

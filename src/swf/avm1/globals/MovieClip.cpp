@@ -1,0 +1,266 @@
+// MovieClip: timeline control, depths, attaching, duplicating and removing clips, coordinates.
+// The drawing API lives in MovieClipDrawing.cpp.
+#include "swf/runtime/MovieClip.h"
+#include "swf/avm1/ClassBuilder.h"
+#include "swf/avm1/ClipOperations.h"
+#include "swf/avm1/DisplayProperties.h"
+#include "swf/avm1/globals/GlobalClass.h"
+#include "swf/avm1/object/StageObject.h"
+#include "swf/runtime/Bounds.h"
+#include "swf/runtime/Stage.h"
+
+#include <cmath>
+
+namespace swf::avm1 {
+namespace {
+
+MovieClip* clipOf(Object* object) {
+    auto* stage = dynamic_cast<StageObject*>(object);
+    return stage ? stage->clip() : nullptr;
+}
+
+DisplayObject* displayOf(Object* object) {
+    auto* stage = dynamic_cast<StageObject*>(object);
+    return stage ? stage->display() : nullptr;
+}
+
+Value play(Activation&, Object* self, std::span<const Value>) {
+    if (MovieClip* clip = clipOf(self)) clip->setPlaying(true);
+    return Value();
+}
+
+Value stop(Activation&, Object* self, std::span<const Value>) {
+    if (MovieClip* clip = clipOf(self)) clip->setPlaying(false);
+    return Value();
+}
+
+Value nextFrame(Activation& activation, Object* self, std::span<const Value>) {
+    if (MovieClip* clip = clipOf(self)) gotoAndStop(activation, *clip, clip->currentFrame() + 1);
+    return Value();
+}
+
+Value prevFrame(Activation& activation, Object* self, std::span<const Value>) {
+    if (MovieClip* clip = clipOf(self); clip && clip->currentFrame() > 0)
+        gotoAndStop(activation, *clip, clip->currentFrame() - 1);
+    return Value();
+}
+
+Value gotoAndPlay(Activation& activation, Object* self, std::span<const Value> args) {
+    if (!args.empty()) gotoFrameValue(activation, dynamic_cast<StageObject*>(self), args[0], true);
+    return Value();
+}
+
+Value gotoAndStop(Activation& activation, Object* self, std::span<const Value> args) {
+    if (!args.empty()) gotoFrameValue(activation, dynamic_cast<StageObject*>(self), args[0], false);
+    return Value();
+}
+
+Value getDepth(Activation&, Object* self, std::span<const Value>) {
+    DisplayObject* object = displayOf(self);
+    return object ? Value(object->depth() - kScriptDepthOffset) : Value();
+}
+
+Value swapDepths(Activation& activation, Object* self, std::span<const Value> args) {
+    DisplayObject* object = displayOf(self);
+    MovieClip* parent = object ? object->parent() : nullptr;
+    if (!parent || args.empty()) return Value();
+    int depth = 0;
+    if (DisplayObject* other = displayOf(args[0].objectOrNull())) {
+        if (other->parent() != parent) return Value();
+        depth = other->depth();
+    } else {
+        const double number = activation.toNumber(args[0]);
+        if (!std::isfinite(number)) return Value();
+        depth = static_cast<int>(number) + kScriptDepthOffset;
+    }
+    parent->swapChildren(object->depth(), depth);
+    object->transformedByScript = true;
+    return Value();
+}
+
+Value getNextHighestDepth(Activation&, Object* self, std::span<const Value>) {
+    MovieClip* clip = clipOf(self);
+    if (!clip) return Value();
+    int next = 0;
+    if (!clip->children().empty()) next = std::max(0, clip->children().rbegin()->first - kScriptDepthOffset + 1);
+    return next;
+}
+
+Value getInstanceAtDepth(Activation& activation, Object* self, std::span<const Value> args) {
+    MovieClip* clip = clipOf(self);
+    if (!clip || args.empty()) return Value();
+    const double depth = activation.toNumber(args[0]);
+    if (!std::isfinite(depth)) return Value();
+    DisplayObject* child = clip->childAt(static_cast<int>(depth) + kScriptDepthOffset);
+    return child ? Value(activation.vm().objectFor(*child)) : Value();
+}
+
+// A new clip of the exported symbol `linkage` (attachMovie), or an empty one.
+Value attachMovie(Activation& activation, Object* self, std::span<const Value> args) {
+    MovieClip* clip = clipOf(self);
+    if (!clip || args.size() < 3) return Value();
+    const QString linkage = activation.toString(args[0]);
+    const QString name = activation.toString(args[1]);
+    const double depth = activation.toNumber(args[2]);
+    if (!std::isfinite(depth)) return Value();
+    const auto& exports = clip->movie().exports;
+    auto it = exports.find(linkage);
+    if (it == exports.end()) {
+        for (auto candidate = exports.begin(); candidate != exports.end(); ++candidate)
+            if (candidate->first.compare(linkage, Qt::CaseInsensitive) == 0) it = candidate;
+        if (it == exports.end()) return Value();
+    }
+    Stage& stage = clip->stage();
+    std::shared_ptr<DisplayObject> created = stage.instantiate(clip->moviePointer(), it->second, clip->nesting() + 1);
+    auto* child = dynamic_cast<MovieClip*>(created.get());
+    if (!child) return Value();
+    child->name = name;
+    clip->insertChild(static_cast<int>(depth) + kScriptDepthOffset, created);
+    StageObject* object = activation.vm().objectFor(*child);
+    if (Object* init = arg(args, 3).objectOrNull())
+        for (const Property& property : init->own().inOrder())
+            if (!(property.flags & DontEnum)) activation.setMember(Value(object), property.name, property.value);
+    activation.vm().objectCreated(*child, nullptr);
+    if (!child->removed()) child->enterFirstFrame();
+    return Value(object);
+}
+
+Value createEmptyMovieClip(Activation& activation, Object* self, std::span<const Value> args) {
+    MovieClip* clip = clipOf(self);
+    if (!clip || args.size() < 2) return Value();
+    const double depth = activation.toNumber(args[1]);
+    if (!std::isfinite(depth)) return Value();
+    std::shared_ptr<MovieClip> child = clip->stage().makeEmptyClip(clip->moviePointer(), clip->nesting() + 1);
+    if (!child) return Value();
+    child->name = activation.toString(args[0]);
+    clip->insertChild(static_cast<int>(depth) + kScriptDepthOffset, child);
+    activation.vm().objectCreated(*child, nullptr);
+    return Value(activation.vm().objectFor(*child));
+}
+
+Value duplicateMovieClip(Activation& activation, Object* self, std::span<const Value> args) {
+    MovieClip* clip = clipOf(self);
+    if (!clip || args.size() < 2) return Value();
+    const double depth = activation.toNumber(args[1]);
+    if (!std::isfinite(depth)) return Value();
+    MovieClip* copy = duplicateClip(activation, *clip, activation.toString(args[0]),
+                                    static_cast<int>(depth) + kScriptDepthOffset, arg(args, 2).objectOrNull());
+    return copy ? Value(activation.vm().objectFor(*copy)) : Value();
+}
+
+Value removeMovieClip(Activation& activation, Object* self, std::span<const Value>) {
+    if (DisplayObject* object = displayOf(self)) removeClip(activation, *object);
+    return Value();
+}
+
+// The bounds in the coordinates of `space` (a clip; this clip's own when not given).
+Value getBounds(Activation& activation, Object* self, std::span<const Value> args) {
+    DisplayObject* object = displayOf(self);
+    if (!object) return Value();
+    QTransform toSpace;
+    if (!args.empty()) {
+        DisplayObject* space = displayOf(args[0].objectOrNull());
+        if (!space) return Value();
+        toSpace = stageTransformOf(*object) * stageTransformOf(*space).inverted();
+    }
+    QRectF bounds = boundsThrough(*object, toSpace);
+    Object* result = activation.vm().newObject();
+    const bool empty = bounds.isNull();
+    const double big = 6710886.35;  // the player's answer for a clip that shows nothing
+    activation.setMember(Value(result), QStringLiteral("xMin"), empty ? big : bounds.left() / 20);
+    activation.setMember(Value(result), QStringLiteral("xMax"), empty ? big : bounds.right() / 20);
+    activation.setMember(Value(result), QStringLiteral("yMin"), empty ? big : bounds.top() / 20);
+    activation.setMember(Value(result), QStringLiteral("yMax"), empty ? big : bounds.bottom() / 20);
+    return Value(result);
+}
+
+// Maps the x and y members of a point object through `transform` (pixels).
+void mapPoint(Activation& activation, const Value& point, const QTransform& transform) {
+    if (!point.isObject()) return;
+    const double x = activation.toNumber(activation.getMember(point, QStringLiteral("x")));
+    const double y = activation.toNumber(activation.getMember(point, QStringLiteral("y")));
+    const QPointF mapped = transform.map(QPointF(x * 20, y * 20));
+    activation.setMember(point, QStringLiteral("x"), mapped.x() / 20);
+    activation.setMember(point, QStringLiteral("y"), mapped.y() / 20);
+}
+
+Value localToGlobal(Activation& activation, Object* self, std::span<const Value> args) {
+    if (DisplayObject* object = displayOf(self)) mapPoint(activation, arg(args, 0), stageTransformOf(*object));
+    return Value();
+}
+
+Value globalToLocal(Activation& activation, Object* self, std::span<const Value> args) {
+    if (DisplayObject* object = displayOf(self))
+        mapPoint(activation, arg(args, 0), stageTransformOf(*object).inverted());
+    return Value();
+}
+
+Value hitTest(Activation& activation, Object* self, std::span<const Value> args) {
+    DisplayObject* object = displayOf(self);
+    if (!object || args.empty()) return false;
+    const QRectF mine = boundsThrough(*object, stageTransformOf(*object));
+    if (args.size() >= 2) {
+        const QPointF point(activation.toNumber(args[0]) * 20, activation.toNumber(args[1]) * 20);
+        return !mine.isNull() && mine.contains(point);
+    }
+    DisplayObject* other = displayOf(args[0].objectOrNull());
+    if (!other) return false;
+    const QRectF theirs = boundsThrough(*other, stageTransformOf(*other));
+    return !mine.isNull() && !theirs.isNull() && mine.intersects(theirs);
+}
+
+Value startDrag(Activation& activation, Object* self, std::span<const Value> args) {
+    DisplayObject* object = displayOf(self);
+    if (!object) return Value();
+    std::optional<QRectF> bounds;
+    if (args.size() >= 5)
+        bounds = QRectF(QPointF(activation.toNumber(args[1]), activation.toNumber(args[2])),
+                        QPointF(activation.toNumber(args[3]), activation.toNumber(args[4])))
+                     .normalized();
+    startDragging(activation, *object, activation.toBoolean(arg(args, 0)), bounds);
+    return Value();
+}
+
+Value stopDrag(Activation& activation, Object*, std::span<const Value>) {
+    stopDragging(activation);
+    return Value();
+}
+
+Value getBytes(Activation&, Object* self, std::span<const Value>) {
+    MovieClip* clip = clipOf(self);
+    return clip ? Value(static_cast<double>(clip->movie().header.fileLength)) : Value();
+}
+
+}  // namespace
+
+AVM1_GLOBAL_CLASS(MovieClip, 2) {
+    Globals& g = vm.globals();
+    ClassSetup movieClip = defineClass(vm, QStringLiteral("MovieClip"),
+                                       [](Activation&, Object*, std::span<const Value>) { return Value(); });
+    g.movieClipProto = movieClip.prototype;
+    Object* proto = movieClip.prototype;
+    vm.defineMethod(proto, QStringLiteral("play"), &play);
+    vm.defineMethod(proto, QStringLiteral("stop"), &stop);
+    vm.defineMethod(proto, QStringLiteral("nextFrame"), &nextFrame);
+    vm.defineMethod(proto, QStringLiteral("prevFrame"), &prevFrame);
+    vm.defineMethod(proto, QStringLiteral("gotoAndPlay"), &gotoAndPlay);
+    vm.defineMethod(proto, QStringLiteral("gotoAndStop"), &gotoAndStop);
+    vm.defineMethod(proto, QStringLiteral("getDepth"), &getDepth);
+    vm.defineMethod(proto, QStringLiteral("swapDepths"), &swapDepths);
+    vm.defineMethod(proto, QStringLiteral("getNextHighestDepth"), &getNextHighestDepth, OnlySwf7Up);
+    vm.defineMethod(proto, QStringLiteral("getInstanceAtDepth"), &getInstanceAtDepth, OnlySwf7Up);
+    vm.defineMethod(proto, QStringLiteral("attachMovie"), &attachMovie);
+    vm.defineMethod(proto, QStringLiteral("createEmptyMovieClip"), &createEmptyMovieClip, OnlySwf6Up);
+    vm.defineMethod(proto, QStringLiteral("duplicateMovieClip"), &duplicateMovieClip);
+    vm.defineMethod(proto, QStringLiteral("removeMovieClip"), &removeMovieClip);
+    vm.defineMethod(proto, QStringLiteral("getBounds"), &getBounds);
+    vm.defineMethod(proto, QStringLiteral("localToGlobal"), &localToGlobal);
+    vm.defineMethod(proto, QStringLiteral("globalToLocal"), &globalToLocal);
+    vm.defineMethod(proto, QStringLiteral("hitTest"), &hitTest);
+    vm.defineMethod(proto, QStringLiteral("startDrag"), &startDrag);
+    vm.defineMethod(proto, QStringLiteral("stopDrag"), &stopDrag);
+    vm.defineMethod(proto, QStringLiteral("getBytesLoaded"), &getBytes);
+    vm.defineMethod(proto, QStringLiteral("getBytesTotal"), &getBytes);
+}
+
+}  // namespace swf::avm1

@@ -1,0 +1,137 @@
+#include "swf/avm1/object/FunctionObject.h"
+
+#include "swf/avm1/Activation.h"
+#include "swf/avm1/Interpreter.h"
+#include "swf/avm1/object/ArrayObject.h"
+#include "swf/avm1/object/Scope.h"
+#include "swf/avm1/object/StageObject.h"
+#include "swf/avm1/object/SuperObject.h"
+#include "swf/runtime/DisplayObject.h"
+
+namespace swf::avm1 {
+
+Object* FunctionObject::prototypeProperty(Activation& activation) {
+    return activation.getMember(Value(this), QStringLiteral("prototype")).objectOrNull();
+}
+
+Value FunctionObject::construct(Activation& caller, std::span<const Value> args) {
+    Object* instance = caller.vm().newObject(prototypeProperty(caller));
+    // The constructor the instance was made by, hidden from for..in as the player hides it.
+    instance->define(QStringLiteral("__constructor__"), Value(this), DontEnum);
+    if (caller.swfVersion() < 7) instance->define(QStringLiteral("constructor"), Value(this), DontEnum);
+    const Value result = call(caller, instance, args);
+    return result.isObject() ? result : Value(instance);
+}
+
+Value NativeFunction::call(Activation& caller, Object* thisObject, std::span<const Value> args) {
+    caller.vm().countStep();
+    return call_(caller, thisObject, args);
+}
+
+Value NativeFunction::construct(Activation& caller, std::span<const Value> args) {
+    if (!construct_) return FunctionObject::construct(caller, args);
+    Object* instance = caller.vm().newObject(prototypeProperty(caller));
+    const Value result = construct_(caller, instance, args);
+    return result.isObject() ? result : Value(instance);
+}
+
+namespace {
+
+// The prototype `this` found the running function on: where `super` starts looking.
+Object* homeOf(Activation& activation, Object* thisObject, FunctionObject* callee) {
+    Object* ownPrototype = callee->prototypeProperty(activation);
+    int guard = 0;
+    for (Object* o = thisObject ? thisObject->proto() : nullptr; o && guard < 256; o = o->proto(), ++guard) {
+        if (o == ownPrototype) return o;
+        for (const Property& property : o->own().inOrder())
+            if (property.value.objectOrNull() == callee) return o;
+    }
+    return thisObject ? thisObject->proto() : nullptr;
+}
+
+}  // namespace
+
+Value ScriptFunction::call(Activation& caller, Object* thisObject, std::span<const Value> args) {
+    Interpreter& vm = caller.vm();
+    if (caller.depth() + 1 >= Activation::kMaxDepth)
+        throw ScriptAbort{QStringLiteral("256 levels of recursion were exceeded")};
+    const FunctionArgs& def = *definition_;
+    Object* locals = vm.heap().make<Object>(nullptr);
+    Scope* scope = vm.heap().make<Scope>(Scope::Kind::Local, locals, scope_);
+    auto* base = dynamic_cast<StageObject*>(baseClip_);
+    Activation activation(vm, block_, scope, thisObject, base, caller.depth() + 1);
+    activation.setConstants(constants_);
+    activation.callee = this;
+
+    auto* arguments = vm.heap().make<ArrayObject>(vm.globals().arrayProto);
+    arguments->elements.assign(args.begin(), args.end());
+    arguments->define(QStringLiteral("callee"), Value(this), DontEnum);
+    arguments->define(QStringLiteral("caller"), caller.callee ? Value(caller.callee) : Value(Null{}), DontEnum);
+    activation.arguments = arguments;
+
+    const auto makeSuper = [&]() -> Value {
+        return Value(vm.heap().make<SuperObject>(thisObject, homeOf(caller, thisObject, this)));
+    };
+    if (def.isFunction2) {
+        activation.setRegisterCount(std::size_t{def.registerCount} + 1);
+        auto& registers = activation.registers();
+        std::size_t next = 1;
+        const auto preload = [&](std::uint16_t flag, const Value& value) {
+            if ((def.flags & flag) && next < registers.size()) registers[next++] = value;
+        };
+        preload(FunctionArgs::PreloadThis, thisObject ? Value(thisObject) : Value());
+        preload(FunctionArgs::PreloadArguments, Value(arguments));
+        if (def.flags & FunctionArgs::PreloadSuper) preload(FunctionArgs::PreloadSuper, makeSuper());
+        preload(FunctionArgs::PreloadRoot, activation.getVariable(QStringLiteral("_root")));
+        preload(FunctionArgs::PreloadParent, activation.getVariable(QStringLiteral("_parent")));
+        preload(FunctionArgs::PreloadGlobal, Value(vm.globals().global));
+        if (!(def.flags & (FunctionArgs::SuppressArguments | FunctionArgs::PreloadArguments)))
+            locals->define(QStringLiteral("arguments"), Value(arguments));
+        if (!(def.flags & (FunctionArgs::SuppressSuper | FunctionArgs::PreloadSuper)))
+            locals->define(QStringLiteral("super"), makeSuper());
+    } else {
+        locals->define(QStringLiteral("arguments"), Value(arguments));
+        locals->define(QStringLiteral("super"), makeSuper());
+    }
+    for (std::size_t i = 0; i < def.parameters.size(); ++i) {
+        const Value value = i < args.size() ? args[i] : Value();
+        const auto& parameter = def.parameters[i];
+        if (def.isFunction2 && parameter.reg != 0 && parameter.reg < activation.registers().size())
+            activation.registers()[parameter.reg] = value;
+        else
+            locals->define(parameter.name, value);
+    }
+    Value returned;
+    const std::size_t stackBase = vm.stack().size();
+    try {
+        vm.run(activation, def.bodyStart, def.bodyEnd, returned);
+    } catch (...) {
+        vm.stack().resize(stackBase);
+        throw;
+    }
+    vm.stack().resize(stackBase);
+    return returned;
+}
+
+void ScriptFunction::trace(Tracer& tracer) {
+    FunctionObject::trace(tracer);
+    tracer.mark(scope_);
+    tracer.mark(baseClip_);
+}
+
+Value SuperObject::call(Activation& caller, Object*, std::span<const Value> args) {
+    // super(...) runs the constructor of the class above the one whose method is running.
+    Value constructor;
+    if (home_) constructor = caller.getMember(Value(home_), QStringLiteral("__constructor__"));
+    if (!constructor.isObject() && home_ && home_->proto())
+        constructor = caller.getMember(Value(home_->proto()), QStringLiteral("constructor"));
+    return caller.call(constructor, this_, args);
+}
+
+void SuperObject::trace(Tracer& tracer) {
+    FunctionObject::trace(tracer);
+    tracer.mark(this_);
+    tracer.mark(home_);
+}
+
+}  // namespace swf::avm1

@@ -1,0 +1,16 @@
+// instanceof, with the interfaces a class implements (ImplementsOp).
+#pragma once
+
+#include "swf/avm1/Value.h"
+
+#include <vector>
+
+namespace swf::avm1 {
+
+class Activation;
+class Object;
+
+bool isInstanceOf(Activation& activation, const Value& object, const Value& constructor);
+void addInterfaces(Activation& activation, Object* constructor, const std::vector<Value>& interfaces);
+
+}  // namespace swf::avm1

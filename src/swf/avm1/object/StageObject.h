@@ -1,0 +1,46 @@
+// The script object of a display object (a movie clip, button or text field). It is the display
+// object as far as scripts are concerned: its variables, its named children and its properties
+// (_x, _alpha...) share one namespace. Kept by scripts across frames, it finds its display object
+// again by the path it had when the object was removed and another took its place.
+#pragma once
+
+#include "swf/avm1/object/Object.h"
+#include "swf/format/ControlTags.h"
+#include "swf/runtime/DisplayHandle.h"
+
+namespace swf {
+class MovieClip;
+}
+
+namespace swf::avm1 {
+
+class StageObject : public Object, public ScriptBinding {
+public:
+    StageObject(Object* proto, DisplayObject& object);
+    ~StageObject() override;
+
+    // The display object while it is on the stage (or a clip now at the same path); null if gone.
+    DisplayObject* display();
+    // The display object even when removed, while it exists (its name and path stay readable).
+    DisplayObject* lastDisplay() const { return handle_.evenIfRemoved(); }
+    MovieClip* clip();
+    // Notes the path the object has now; a reference finds its successor there once it is gone.
+    void rememberPath();
+    bool isClip() const { return isClip_; }
+
+    QString typeOf() const override;
+    bool getSpecial(Activation& activation, const QString& name, Value& out) override;
+    bool setSpecial(Activation& activation, const QString& name, const Value& value) override;
+    bool hasSpecial(Activation& activation, const QString& name) override;
+    void specialKeys(Activation& activation, std::vector<QString>& keys) override;
+
+    // onClipEvent handlers from the clip's placement.
+    std::vector<ClipAction> clipActions;
+
+private:
+    DisplayHandle handle_;
+    QString path_;  // the target path it had when made ("_level0.a.b")
+    bool isClip_;
+};
+
+}  // namespace swf::avm1

@@ -1,0 +1,113 @@
+// Names of the action codes, for listings and messages.
+#include "swf/format/ActionReader.h"
+
+namespace swf {
+
+QString actionName(ActionCode code) {
+    switch (code) {
+        case ActionCode::End: return QStringLiteral("End");
+        case ActionCode::NextFrame: return QStringLiteral("NextFrame");
+        case ActionCode::PreviousFrame: return QStringLiteral("PreviousFrame");
+        case ActionCode::Play: return QStringLiteral("Play");
+        case ActionCode::Stop: return QStringLiteral("Stop");
+        case ActionCode::ToggleQuality: return QStringLiteral("ToggleQuality");
+        case ActionCode::StopSounds: return QStringLiteral("StopSounds");
+        case ActionCode::Add: return QStringLiteral("Add");
+        case ActionCode::Subtract: return QStringLiteral("Subtract");
+        case ActionCode::Multiply: return QStringLiteral("Multiply");
+        case ActionCode::Divide: return QStringLiteral("Divide");
+        case ActionCode::Equals: return QStringLiteral("Equals");
+        case ActionCode::Less: return QStringLiteral("Less");
+        case ActionCode::And: return QStringLiteral("And");
+        case ActionCode::Or: return QStringLiteral("Or");
+        case ActionCode::Not: return QStringLiteral("Not");
+        case ActionCode::StringEquals: return QStringLiteral("StringEquals");
+        case ActionCode::StringLength: return QStringLiteral("StringLength");
+        case ActionCode::StringExtract: return QStringLiteral("StringExtract");
+        case ActionCode::Pop: return QStringLiteral("Pop");
+        case ActionCode::ToInteger: return QStringLiteral("ToInteger");
+        case ActionCode::GetVariable: return QStringLiteral("GetVariable");
+        case ActionCode::SetVariable: return QStringLiteral("SetVariable");
+        case ActionCode::SetTarget2: return QStringLiteral("SetTarget2");
+        case ActionCode::StringAdd: return QStringLiteral("StringAdd");
+        case ActionCode::GetProperty: return QStringLiteral("GetProperty");
+        case ActionCode::SetProperty: return QStringLiteral("SetProperty");
+        case ActionCode::CloneSprite: return QStringLiteral("CloneSprite");
+        case ActionCode::RemoveSprite: return QStringLiteral("RemoveSprite");
+        case ActionCode::Trace: return QStringLiteral("Trace");
+        case ActionCode::StartDrag: return QStringLiteral("StartDrag");
+        case ActionCode::EndDrag: return QStringLiteral("EndDrag");
+        case ActionCode::StringLess: return QStringLiteral("StringLess");
+        case ActionCode::Throw: return QStringLiteral("Throw");
+        case ActionCode::CastOp: return QStringLiteral("CastOp");
+        case ActionCode::ImplementsOp: return QStringLiteral("ImplementsOp");
+        case ActionCode::FsCommand2: return QStringLiteral("FsCommand2");
+        case ActionCode::RandomNumber: return QStringLiteral("RandomNumber");
+        case ActionCode::MbStringLength: return QStringLiteral("MbStringLength");
+        case ActionCode::CharToAscii: return QStringLiteral("CharToAscii");
+        case ActionCode::AsciiToChar: return QStringLiteral("AsciiToChar");
+        case ActionCode::GetTime: return QStringLiteral("GetTime");
+        case ActionCode::MbStringExtract: return QStringLiteral("MbStringExtract");
+        case ActionCode::MbCharToAscii: return QStringLiteral("MbCharToAscii");
+        case ActionCode::MbAsciiToChar: return QStringLiteral("MbAsciiToChar");
+        case ActionCode::Delete: return QStringLiteral("Delete");
+        case ActionCode::Delete2: return QStringLiteral("Delete2");
+        case ActionCode::DefineLocal: return QStringLiteral("DefineLocal");
+        case ActionCode::CallFunction: return QStringLiteral("CallFunction");
+        case ActionCode::Return: return QStringLiteral("Return");
+        case ActionCode::Modulo: return QStringLiteral("Modulo");
+        case ActionCode::NewObject: return QStringLiteral("NewObject");
+        case ActionCode::DefineLocal2: return QStringLiteral("DefineLocal2");
+        case ActionCode::InitArray: return QStringLiteral("InitArray");
+        case ActionCode::InitObject: return QStringLiteral("InitObject");
+        case ActionCode::TypeOf: return QStringLiteral("TypeOf");
+        case ActionCode::TargetPath: return QStringLiteral("TargetPath");
+        case ActionCode::Enumerate: return QStringLiteral("Enumerate");
+        case ActionCode::Add2: return QStringLiteral("Add2");
+        case ActionCode::Less2: return QStringLiteral("Less2");
+        case ActionCode::Equals2: return QStringLiteral("Equals2");
+        case ActionCode::ToNumber: return QStringLiteral("ToNumber");
+        case ActionCode::ToString: return QStringLiteral("ToString");
+        case ActionCode::PushDuplicate: return QStringLiteral("PushDuplicate");
+        case ActionCode::StackSwap: return QStringLiteral("StackSwap");
+        case ActionCode::GetMember: return QStringLiteral("GetMember");
+        case ActionCode::SetMember: return QStringLiteral("SetMember");
+        case ActionCode::Increment: return QStringLiteral("Increment");
+        case ActionCode::Decrement: return QStringLiteral("Decrement");
+        case ActionCode::CallMethod: return QStringLiteral("CallMethod");
+        case ActionCode::NewMethod: return QStringLiteral("NewMethod");
+        case ActionCode::InstanceOf: return QStringLiteral("InstanceOf");
+        case ActionCode::Enumerate2: return QStringLiteral("Enumerate2");
+        case ActionCode::BitAnd: return QStringLiteral("BitAnd");
+        case ActionCode::BitOr: return QStringLiteral("BitOr");
+        case ActionCode::BitXor: return QStringLiteral("BitXor");
+        case ActionCode::BitLShift: return QStringLiteral("BitLShift");
+        case ActionCode::BitRShift: return QStringLiteral("BitRShift");
+        case ActionCode::BitURShift: return QStringLiteral("BitURShift");
+        case ActionCode::StrictEquals: return QStringLiteral("StrictEquals");
+        case ActionCode::Greater: return QStringLiteral("Greater");
+        case ActionCode::StringGreater: return QStringLiteral("StringGreater");
+        case ActionCode::Extends: return QStringLiteral("Extends");
+        case ActionCode::GotoFrame: return QStringLiteral("GotoFrame");
+        case ActionCode::GetUrl: return QStringLiteral("GetUrl");
+        case ActionCode::StoreRegister: return QStringLiteral("StoreRegister");
+        case ActionCode::ConstantPool: return QStringLiteral("ConstantPool");
+        case ActionCode::WaitForFrame: return QStringLiteral("WaitForFrame");
+        case ActionCode::SetTarget: return QStringLiteral("SetTarget");
+        case ActionCode::GotoLabel: return QStringLiteral("GotoLabel");
+        case ActionCode::WaitForFrame2: return QStringLiteral("WaitForFrame2");
+        case ActionCode::DefineFunction2: return QStringLiteral("DefineFunction2");
+        case ActionCode::Try: return QStringLiteral("Try");
+        case ActionCode::With: return QStringLiteral("With");
+        case ActionCode::Push: return QStringLiteral("Push");
+        case ActionCode::Jump: return QStringLiteral("Jump");
+        case ActionCode::GetUrl2: return QStringLiteral("GetUrl2");
+        case ActionCode::DefineFunction: return QStringLiteral("DefineFunction");
+        case ActionCode::If: return QStringLiteral("If");
+        case ActionCode::Call: return QStringLiteral("Call");
+        case ActionCode::GotoFrame2: return QStringLiteral("GotoFrame2");
+    }
+    return QStringLiteral("Unknown0x%1").arg(static_cast<int>(code), 2, 16, QLatin1Char('0'));
+}
+
+}  // namespace swf

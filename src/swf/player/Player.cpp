@@ -1,0 +1,139 @@
+#include "swf/player/Player.h"
+
+#include "swf/avm1/Interpreter.h"
+#include "swf/avm1/Requests.h"
+#include "swf/runtime/MovieClip.h"
+#include "swf/runtime/Stage.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <algorithm>
+#include <cstdio>
+
+namespace swf {
+
+void SimulatedHost::trace(const QString& line) {
+    if (traceSink) traceSink(line);
+}
+
+void SimulatedHost::warning(const QString& message) {
+    std::fprintf(stderr, "reel-vortex: %s\n", message.toLocal8Bit().constData());
+}
+
+double SimulatedHost::epochMilliseconds() {
+    static const double start = static_cast<double>(QDateTime::currentMSecsSinceEpoch());
+    return start + clock;
+}
+
+std::optional<QByteArray> SimulatedHost::readMovieFile(const QString& relativePath) {
+    if (movieFolder.isEmpty() || !avm1::isMovieRelativePath(relativePath)) return std::nullopt;
+    QFile file(QDir(movieFolder).filePath(relativePath));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+Player::Player(std::shared_ptr<const Movie> movie, PlayerHost* host) : movie_(std::move(movie)) {
+    if (!host) {
+        ownHost_ = std::make_unique<SimulatedHost>();
+        host = ownHost_.get();
+    }
+    host_ = host;
+    stage_ = std::make_unique<Stage>(movie_, *host_);
+    interpreter_ = std::make_unique<avm1::Interpreter>(*stage_);
+}
+
+Player::~Player() {
+    // The script objects let go of their display objects first, while those still stand.
+    interpreter_.reset();
+    stage_.reset();
+}
+
+void Player::tick() {
+    if (quitRequested()) return;
+    if (started_ && ownHost_) ownHost_->clock += 1000.0 / std::max(1.0, movie_->header.frameRate);
+    stage_->beginTick();
+    interpreter_->beginFrame();
+    if (!started_) {
+        started_ = true;
+        stage_->root().enterFirstFrame();
+    } else {
+        interpreter_->queueEnterFrame();
+        advanceTimelines();
+    }
+    interpreter_->runQueue();
+    interpreter_->runTimers();
+    interpreter_->endFrame();
+}
+
+void Player::advanceTimelines() {
+    // Every clip of every level, the most recently made first, each advancing once.
+    std::vector<std::weak_ptr<DisplayObject>> clips;
+    std::vector<const DisplayObject*> pending;
+    for (const auto& [number, level] : stage_->levels()) pending.push_back(level.get());
+    std::vector<std::pair<std::uint64_t, std::weak_ptr<DisplayObject>>> ordered;
+    while (!pending.empty()) {
+        const DisplayObject* object = pending.back();
+        pending.pop_back();
+        const auto* clip = dynamic_cast<const MovieClip*>(object);
+        if (!clip) continue;
+        ordered.emplace_back(object->serial(), std::const_pointer_cast<DisplayObject>(object->shared_from_this()));
+        for (const auto& [depth, child] : clip->children()) pending.push_back(child.get());
+    }
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const std::uint64_t tick = stage_->tick();
+    for (const auto& [serial, weak] : ordered) {
+        const auto object = weak.lock();
+        auto* clip = static_cast<MovieClip*>(object.get());
+        if (!clip || clip->removed() || clip->lastAdvanceTick >= tick) continue;
+        clip->advance(clip != &stage_->root() || loop_);
+    }
+}
+
+void Player::gotoFrame(int frame) {
+    frame = std::clamp(frame, 0, frameCount() - 1);
+    MovieClip& root = stage_->root();
+    const bool playing = root.playing();
+    started_ = true;
+    // Backwards goes to frame 0 first (objects that stay keep their state); then the frames up to
+    // the one asked for are stepped one by one, so clips advance as they would have in play.
+    if (root.currentFrame() < 0 || frame < root.currentFrame()) seekStep(0);
+    while (root.currentFrame() < frame) seekStep(root.currentFrame() + 1);
+    root.setPlaying(playing);
+}
+
+void Player::seekStep(int frame) {
+    stage_->beginTick();
+    interpreter_->beginFrame();
+    MovieClip& root = stage_->root();
+    root.gotoFrame(frame, false);
+    root.lastAdvanceTick = stage_->tick();
+    advanceTimelines();
+    interpreter_->runQueue();
+    interpreter_->endFrame();
+}
+
+void Player::play() { stage_->root().setPlaying(true); }
+void Player::stop() { stage_->root().setPlaying(false); }
+void Player::setLoop(bool loop) { loop_ = loop; }
+int Player::currentFrame() const { return std::max(0, stage_->root().currentFrame()); }
+int Player::frameCount() const { return std::max(1, movie_->timeline.frameCount()); }
+bool Player::isPlaying() const { return stage_->root().playing(); }
+const MovieClip& Player::root() const { return stage_->root(); }
+
+bool Player::quitRequested() const { return ownHost_ && ownHost_->quit; }
+
+Rgba Player::backgroundColor() const { return movie_->backgroundColor.value_or(Rgba{255, 255, 255, 255}); }
+
+void Player::setTraceSink(TraceSink sink) {
+    if (ownHost_) ownHost_->traceSink = std::move(sink);
+}
+
+void Player::setMoviePath(const QString& path) {
+    stage_->setMovieUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString());
+    if (ownHost_) ownHost_->movieFolder = QFileInfo(path).absolutePath();
+}
+
+}  // namespace swf

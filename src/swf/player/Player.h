@@ -1,0 +1,104 @@
+// The engine as its callers see it: load a movie, run frames, seek, and read what to draw. It
+// composes the display tree (runtime), the interpreter (avm1) and the host the movie talks to.
+#pragma once
+
+#include "swf/format/Color.h"
+#include "swf/movie/Movie.h"
+#include "swf/runtime/PlayerHost.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace swf {
+
+class Stage;
+class MovieClip;
+namespace avm1 {
+class Interpreter;
+}
+
+using TraceSink = std::function<void(const QString&)>;
+
+// The host a Player uses unless given one: the clock advances one frame's time per frame (so a
+// run is the same every time), random numbers come from a fixed seed, trace lines go to the sink,
+// warnings to stderr, and requests are refused.
+class SimulatedHost : public PlayerHost {
+public:
+    void trace(const QString& line) override;
+    void warning(const QString& message) override;
+    void quitRequested() override { quit = true; }
+    double milliseconds() override { return clock; }
+    double epochMilliseconds() override;
+    double random() override { return random_.random(); }
+    std::optional<QByteArray> readMovieFile(const QString& relativePath) override;
+
+    TraceSink traceSink;
+    QString movieFolder;  // files next to the movie are read from here; empty: none
+    double clock = 0;
+    bool quit = false;
+
+private:
+    NullHost random_;
+};
+
+class Player {
+public:
+    // With no host, the Player's own SimulatedHost serves.
+    explicit Player(std::shared_ptr<const Movie> movie, PlayerHost* host = nullptr);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // Runs one frame as a player does. The first tick enters frame 0; each later one runs the
+    // clips' enterFrame events, advances every timeline (the newest clips first, as the player
+    // does), then runs the actions that queued up, the timers, and frees unreachable objects.
+    // At the root's last frame it goes back to frame 0 when looping, else it stops.
+    void tick();
+
+    // Shows frame `frame` (0-based, clamped into the movie), for seeking from outside (the scrub,
+    // bookmarks, full screen's hand-over): the root steps frame by frame to it (from frame 0 when
+    // going back) while its other clips advance and run their frames as in play. The root's own
+    // frame scripts do not run, so the frame asked for is the frame shown and no root script runs
+    // twice. What scripts built survives a seek: variables, objects, timers, and the clips that
+    // stay at their depth with their state. Keeps the play state.
+    void gotoFrame(int frame);
+
+    void play();
+    void stop();
+    void setLoop(bool loop);
+
+    int currentFrame() const;  // 0-based
+    int frameCount() const;    // at least 1
+    bool isPlaying() const;
+    // True once the movie asked to quit (fscommand "quit").
+    bool quitRequested() const;
+
+    Stage& stage() const { return *stage_; }
+    const MovieClip& root() const;
+    Rgba backgroundColor() const;  // the movie's own; white when it sets none
+    const Movie& movie() const { return *movie_; }
+    std::shared_ptr<const Movie> moviePointer() const { return movie_; }
+
+    // Trace lines of the default host go here (ignored with a host of the caller's).
+    void setTraceSink(TraceSink sink);
+    // Where the movie's file lies, for _url and for files it loads from its folder.
+    void setMoviePath(const QString& path);
+    SimulatedHost* simulatedHost() { return ownHost_.get(); }
+
+private:
+    void advanceTimelines();
+    // One frame of a seek: the root goes to `frame` without its actions; the other clips advance.
+    void seekStep(int frame);
+
+    std::shared_ptr<const Movie> movie_;
+    std::unique_ptr<SimulatedHost> ownHost_;
+    PlayerHost* host_;
+    std::unique_ptr<Stage> stage_;
+    std::unique_ptr<avm1::Interpreter> interpreter_;
+    bool started_ = false;
+    bool loop_ = true;
+};
+
+}  // namespace swf

@@ -1,0 +1,64 @@
+#include "swf/runtime/Bounds.h"
+
+#include "swf/runtime/BitmapObject.h"
+#include "swf/runtime/DynamicDrawing.h"
+#include "swf/runtime/MorphObject.h"
+#include "swf/runtime/MovieClip.h"
+#include "swf/runtime/ShapeObject.h"
+
+namespace swf {
+namespace {
+
+QRectF rectOf(const Rect& r) {
+    if (r.xMax < r.xMin || r.yMax < r.yMin) return {};
+    return QRectF(r.xMin, r.yMin, double(r.xMax) - r.xMin, double(r.yMax) - r.yMin);
+}
+
+// Null rects stay out of unions: an empty clip adds nothing to its parent's bounds.
+QRectF unite(const QRectF& a, const QRectF& b) {
+    if (a.isNull()) return b;
+    if (b.isNull()) return a;
+    return a.united(b);
+}
+
+QRectF characterBounds(const DisplayObject& object) {
+    if (!object.character) return {};
+    if (const auto* shape = std::get_if<Shape>(object.character)) return rectOf(shape->bounds);
+    if (const auto* morph = std::get_if<MorphShape>(object.character)) {
+        const double t = static_cast<const MorphObject&>(object).ratio / 65535.0;
+        const Rect& a = morph->startBounds;
+        const Rect& b = morph->endBounds;
+        const auto mix = [t](std::int32_t from, std::int32_t to) {
+            return static_cast<std::int32_t>(from + (to - from) * t);
+        };
+        return rectOf(Rect{mix(a.xMin, b.xMin), mix(a.xMax, b.xMax), mix(a.yMin, b.yMin), mix(a.yMax, b.yMax)});
+    }
+    if (const auto* bitmap = std::get_if<Bitmap>(object.character))
+        return QRectF(0, 0, bitmap->image().width() * 20.0, bitmap->image().height() * 20.0);
+    return {};
+}
+
+}  // namespace
+
+QRectF boundsThrough(const DisplayObject& object, const QTransform& toSpace) {
+    QRectF own = characterBounds(object);
+    QRectF result = own.isNull() ? QRectF() : toSpace.mapRect(own);
+    if (const auto* clip = dynamic_cast<const MovieClip*>(&object)) {
+        if (const DynamicDrawing* drawing = clip->drawing(); drawing && !drawing->empty())
+            result = unite(result, toSpace.mapRect(rectOf(drawing->shape().bounds)));
+        for (const auto& [depth, child] : clip->children())
+            result = unite(result, boundsThrough(*child, child->matrix.toTransform() * toSpace));
+    }
+    return result;
+}
+
+QRectF localBounds(const DisplayObject& object) { return boundsThrough(object, QTransform()); }
+
+QTransform stageTransformOf(const DisplayObject& object) {
+    QTransform transform = object.matrix.toTransform();
+    for (const DisplayObject* parent = object.parent(); parent; parent = parent->parent())
+        transform = transform * parent->matrix.toTransform();
+    return transform;
+}
+
+}  // namespace swf

@@ -1,0 +1,19 @@
+// The extent of a display object, as _width, _height, getBounds and hit tests by box need it.
+#pragma once
+
+#include "swf/format/Geometry.h"
+
+#include <QRectF>
+
+namespace swf {
+
+class DisplayObject;
+
+// In the object's own coordinates (twips); empty (null rect) when it shows nothing.
+QRectF localBounds(const DisplayObject& object);
+// In the coordinates `toSpace` maps the object's own coordinates to.
+QRectF boundsThrough(const DisplayObject& object, const QTransform& toSpace);
+// The matrix from the object's coordinates to the stage's (all ancestors applied).
+QTransform stageTransformOf(const DisplayObject& object);
+
+}  // namespace swf

@@ -1,0 +1,60 @@
+#include "swf/runtime/DisplayObject.h"
+
+#include "swf/runtime/MovieClip.h"
+#include "swf/runtime/Stage.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace swf {
+
+DisplayObject::DisplayObject(Stage& stage, DisplayKind kind)
+    : stage_(&stage), kind_(kind), serial_(stage.nextSerial()) {
+    stage.objectAdded();
+}
+
+DisplayObject::~DisplayObject() { stage_->objectDropped(); }
+
+const DisplayObject& DisplayObject::topmost() const {
+    const DisplayObject* object = this;
+    while (object->parent_) object = object->parent_;
+    return *object;
+}
+
+const DisplayObject::ScriptTransform& DisplayObject::scriptTransform() const {
+    if (!transformValid_) {
+        const double degrees = 180.0 / std::numbers::pi;
+        transform_.xScale = std::hypot(matrix.a, matrix.b);
+        transform_.yScale = std::hypot(matrix.c, matrix.d);
+        // A mirrored matrix shows as a negative vertical scale, as the player reports it.
+        if (matrix.a * matrix.d - matrix.b * matrix.c < 0) transform_.yScale = -transform_.yScale;
+        transform_.rotation = transform_.xScale != 0 ? std::atan2(matrix.b, matrix.a) * degrees : 0;
+        transformValid_ = true;
+    }
+    return transform_;
+}
+
+void DisplayObject::setScriptTransform(const ScriptTransform& transform) {
+    // Keep the skew the matrix has: the angle between its axes stays as it was.
+    const ScriptTransform old = scriptTransform();
+    const double radians = std::numbers::pi / 180.0;
+    const double xAngle = transform.rotation * radians;
+    const double sign = old.yScale < 0 ? -1 : 1;
+    const double oldXAngle = std::atan2(matrix.b, matrix.a);
+    const double oldYAngle = std::atan2(-sign * matrix.c, sign * matrix.d);
+    const double skew = old.xScale != 0 && old.yScale != 0 ? oldYAngle - oldXAngle : 0;
+    const double yAngle = xAngle + skew;
+    matrix.a = transform.xScale * std::cos(xAngle);
+    matrix.b = transform.xScale * std::sin(xAngle);
+    matrix.c = -transform.yScale * std::sin(yAngle);
+    matrix.d = transform.yScale * std::cos(yAngle);
+    transform_ = transform;
+    transformValid_ = true;
+}
+
+void DisplayObject::setMatrix(const Matrix& value) {
+    matrix = value;
+    transformValid_ = false;
+}
+
+}  // namespace swf

@@ -1,0 +1,95 @@
+// The stage: the levels of the display tree (_level0 is the movie that was opened), the stage
+// size, the script hooks and the host, and the limits that keep a movie from exhausting memory.
+#pragma once
+
+#include "swf/movie/Movie.h"
+#include "swf/runtime/DisplayHandle.h"
+#include "swf/runtime/DisplayObject.h"
+#include "swf/runtime/PlayerHost.h"
+#include "swf/runtime/ScriptHooks.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace swf {
+
+class MovieClip;
+
+class Stage {
+public:
+    // Sprites deeper than this are not made (they would draw nothing), so a sprite that places
+    // itself ends there.
+    static constexpr int kMaxNesting = 64;
+    // Display objects alive at once at most; placements past it are skipped.
+    static constexpr std::size_t kMaxObjects = 200000;
+
+    Stage(std::shared_ptr<const Movie> movie, PlayerHost& host);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    const Movie& movie() const { return *movie_; }
+    const std::shared_ptr<const Movie>& moviePointer() const { return movie_; }
+    PlayerHost& host() const { return *host_; }
+    ScriptHooks& hooks() const { return *hooks_; }
+    void setHooks(ScriptHooks* hooks);
+
+    // _level0; it exists from construction on (before its first frame is entered).
+    MovieClip& root() const { return *levels_.at(0); }
+    MovieClip* level(int number) const;
+    const std::map<int, std::shared_ptr<MovieClip>>& levels() const { return levels_; }
+    // Puts a movie at a level (replacing what was there); level 0 replaces the root.
+    MovieClip& loadLevel(int number, std::shared_ptr<const Movie> movie);
+    void removeLevel(int number);
+
+    // Makes the display object of a character, or null when the id is unknown, the nesting too
+    // deep or the stage full. It is not yet on the tree.
+    std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Movie>& movie, std::uint16_t id,
+                                               int nesting);
+    // A new empty clip (createEmptyMovieClip), or null when the stage is full.
+    std::shared_ptr<MovieClip> makeEmptyClip(const std::shared_ptr<const Movie>& movie, int nesting);
+
+    // The movie's address as _url shows it ("file:///...").
+    const QString& movieUrl() const { return movieUrl_; }
+    void setMovieUrl(QString url) { movieUrl_ = std::move(url); }
+    // The pointer on the stage, in twips.
+    QPointF mouse;
+    // startDrag: the object that follows the pointer.
+    struct Drag {
+        DisplayHandle object;
+        bool lockCenter = false;
+        std::optional<QRectF> bounds;  // pixels, in the parent's coordinates
+    };
+    std::optional<Drag> drag;
+
+    std::uint64_t tick() const { return tick_; }
+    void beginTick() { ++tick_; }
+
+    // DoInitAction runs once per sprite definition; true the first time it is asked for.
+    bool claimInitActions(const Movie& movie, std::uint16_t spriteId);
+
+    std::uint64_t nextSerial() { return ++lastSerial_; }
+    void objectAdded() { ++liveObjects_; }
+    void objectDropped() { --liveObjects_; }
+    bool full() const { return liveObjects_ >= kMaxObjects; }
+
+private:
+    std::shared_ptr<MovieClip> makeLevel(std::shared_ptr<const Movie> movie);
+
+    std::shared_ptr<const Movie> movie_;
+    QString movieUrl_;
+    PlayerHost* host_;
+    NoScriptHooks noHooks_;
+    ScriptHooks* hooks_ = &noHooks_;
+    std::map<int, std::shared_ptr<MovieClip>> levels_;
+    std::set<std::pair<const Movie*, std::uint16_t>> initActionsRun_;
+    std::uint64_t tick_ = 0;
+    std::uint64_t lastSerial_ = 0;
+    std::size_t liveObjects_ = 0;
+};
+
+}  // namespace swf
