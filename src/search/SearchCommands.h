@@ -61,7 +61,8 @@ signals:
 
 private:
     std::optional<int> selectedRow() const;
-    std::optional<int> findEntry(const QString& rowText) const;
+    std::optional<int> entryOfRow(int row) const;
+    QString entryPathOfRow(int row) const;
     std::optional<int> selectEntryOfRow(int row);
     void unloadMainMovie();
     void setStatus(const QString& text);
