@@ -72,7 +72,9 @@ void frmMain::load() {
     m_.HoverButton = NoButton;
     Flash->setBackgroundColor(backgroundColorFor(m_.Settings.BackgroundLevel));
     Flash->setScaleMode(m_.Settings.DisplayMode);
-    setOuterSizeTwips(m_.Settings.WindowWidth, m_.Settings.WindowHeight);
+    const QSize outer = restoredOuterSizeTwips(QSize(m_.Settings.WindowWidth, m_.Settings.WindowHeight),
+                                               platform_.availableScreenSize(), platform_.twipsPerPixel());
+    setOuterSizeTwips(outer.width(), outer.height());
     applySkinSizes(bar());
     DrawButtonStrip();
     platform_.yield();

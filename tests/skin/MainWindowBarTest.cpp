@@ -142,6 +142,28 @@ TEST_F(MainWindowBarTest, StoredSizeOfNothingStillShowsAWindow) {
     EXPECT_GT(window->size().height(), 0);
 }
 
+// A huge stored size (a file edited by hand or broken) opens a window no larger than the screen
+// lets it be, quickly and with bars of bounded size; closing stores that size.
+TEST_F(MainWindowBarTest, HugeStoredSizeIsBoundedByTheScreen) {
+    platform.available = QSize(800, 560);
+    m.Settings.WindowWidth = 100'000;
+    m.Settings.WindowHeight = 100'000;
+    open();
+    EXPECT_LE(outerSize().width(), 800);
+    EXPECT_LE(outerSize().height(), 560);
+    EXPECT_LE(m.Settings.WindowWidth, 800 * 15);
+    EXPECT_LE(m.Settings.WindowHeight, 560 * 15);
+}
+
+// However large a picture box is made, its drawing surface stays bounded.
+TEST(PictureBoxSurface, StaysBoundedForAHugeBox) {
+    PictureBox box;
+    box.resize(20'000, 10);
+    box.drawPicture(QImage(4, 4, QImage::Format_RGB32), QPoint(40'000, 10), QRect(0, 0, 4, 4));
+    EXPECT_LE(box.surface().width(), 8192);
+    EXPECT_LE(box.surface().height(), 8192);
+}
+
 TEST_F(MainWindowBarTest, HoverLightsOneButtonAtATime) {
     open();
     moveOverBar(7);
