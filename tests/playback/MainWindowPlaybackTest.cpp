@@ -283,6 +283,24 @@ TEST_F(MainWindowPlaybackTest, HeldStepButtonStepsTheMovieAndWrapsAtEitherEnd) {
     }
 }
 
+// Closing the main window while a step button is held ends the scrub loop there, so the run can
+// end; were it to go on, a release many passes later stops it and the test fails.
+TEST_F(MainWindowPlaybackTest, ClosingDuringAScrubEndsTheLoop) {
+    window->show();
+    openMovie(movie);
+    platform.atYield(3, [&] { window->close(); });
+    bool stillScrubbing = false;
+    platform.atYield(100, [&] {
+        stillScrubbing = window->IsHolding();
+        emit window->picBar1->mouseReleased(QPoint(1, 1), Qt::LeftButton);
+    });
+    m.HoverButton = 4;
+    emit window->picBar1->mousePressed(QPoint(1, 1), Qt::LeftButton);
+    EXPECT_FALSE(stillScrubbing);
+    EXPECT_FALSE(window->IsHolding());
+    EXPECT_EQ(platform.processEnds, 1);
+}
+
 TEST_F(MainWindowPlaybackTest, CaptureOfTheMainWindowIsTheMovieAreaSize) {
     folder.write("bar.swf", test::slidingBarMovie());
     window->resize(400, 300);
