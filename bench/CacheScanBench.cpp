@@ -17,6 +17,7 @@
 #include "app/Module1.h"
 #include "platform/Platform.h"
 #include "playback/MovieControl.h"
+#include "playback/MovieOps.h"
 #include "search/SearchCommands.h"
 #include "search/SearchState.h"
 
@@ -121,8 +122,9 @@ struct Search {
     BenchPlatform platform{tree().cacheFolder()};
     Module1 m;
     MovieControl Flash;
+    MovieControlOps flashOps{Flash};
     SearchState state;
-    SearchCommands commands{m, platform, state, MainWindowLink{Flash, {}}};
+    SearchCommands commands{m, platform, state, MainWindowLink{flashOps, {}}};
     Search() { m.Settings.SkipDuplicateNames = 1; }
 };
 

@@ -1,5 +1,7 @@
 #include "options/DesktopEntry.h"
 
+#include "app/ProgramTitle.h"
+
 namespace rv {
 
 QString quotedExecArgument(const QString& argument) {
@@ -45,14 +47,14 @@ std::optional<QByteArray> desktopEntryText(const QString& appFolder) {
     const QString text = QStringLiteral(
                              "[Desktop Entry]\n"
                              "Type=Application\n"
-                             "Name=REEL VORTEX\n"
+                             "Name=%4\n"
                              "Comment=Shockwave Flash\n"
                              "Exec=%1\n"
                              "Icon=%2\n"
                              "Terminal=false\n"
                              "Categories=AudioVideo;Video;Player;\n"
                              "MimeType=%3;\n")
-                             .arg(*exec, *icon, MovieMimeTypes.join(QLatin1Char(';')));
+                             .arg(*exec, *icon, MovieMimeTypes.join(QLatin1Char(';')), ProgramTitle);
     return text.toUtf8();
 }
 

@@ -7,14 +7,13 @@
 #include <optional>
 
 #include "app/Module1.h"
+#include "app/ProgramTitle.h"
 #include "options/DesktopEntry.h"
 #include "options/MimeAppsList.h"
 #include "platform/Platform.h"
 
 namespace rv {
 namespace {
-
-const QString ProgramTitle = QStringLiteral("REEL VORTEX");
 
 // Replaces the file at once, so a reader never sees half of it; a link is followed, not replaced.
 bool writeWhole(const QString& path, const QByteArray& bytes) {

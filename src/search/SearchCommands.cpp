@@ -7,10 +7,12 @@
 #include <system_error>
 
 #include "app/Module1.h"
-#include "app/Startup.h"
+#include "app/ProgramTitle.h"
 #include "platform/Hourglass.h"
+#include "platform/PathText.h"
 #include "platform/Platform.h"
-#include "playback/MovieControl.h"
+#include "playback/MovieOps.h"
+#include "playback/PlayState.h"
 #include "search/CacheFolders.h"
 #include "search/CacheScan.h"
 #include "search/EntryText.h"
@@ -18,9 +20,6 @@
 
 namespace rv {
 namespace {
-
-const QString ProgramTitle = QStringLiteral("REEL VORTEX");
-const QString MovieFilter = QStringLiteral("Shockwave Flash (*.swf);;All Files (*)");
 
 std::filesystem::path fsPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -37,7 +36,7 @@ void copyReplacing(const QString& from, const QString& to) {
 SearchCommands::SearchCommands(Module1& m, Platform& platform, SearchState& state, MainWindowLink mainWindow,
                                QObject* parent)
     : QObject(parent),
-      CommonDialog1{ProgramTitle, QString(), MovieFilter},
+      CommonDialog1{ProgramTitle, QString(), MovieFileFilter},
       m_(m),
       platform_(platform),
       state_(state),

@@ -4,8 +4,7 @@
 #include <QTest>
 #include <functional>
 
-#include "FakePlatform.h"
-#include "TempFolder.h"
+#include "MainWindowFixture.h"
 #include "TinyMovie.h"
 #include "app/Module1.h"
 #include "app/frmMain.h"
@@ -17,17 +16,11 @@ using namespace rv;
 
 namespace {
 
-class FullScreenTest : public ::testing::Test {
+class FullScreenTest : public test::MainWindowFixture {
 protected:
-    test::TempFolder folder;
-    test::FakePlatform platform;
-    Module1 m;
-    std::unique_ptr<frmMain> window;
-
     void SetUp() override {
-        m.AppFolder = folder.path();
         platform.screen = QSize(1024, 768);
-        window = std::make_unique<frmMain>(m, platform);
+        makeWindow();
         window->show();
         m.CurrentMovie = test::writeTinyMovie(folder, "intro.swf", 30);
         window->subOLE();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "FakePlatform.h"
+#include "MainWindowFixture.h"
 #include "MovieFixtures.h"
 #include "TempFolder.h"
 #include "TinyMovie.h"
@@ -28,19 +28,14 @@ using namespace rv;
 
 namespace {
 
-class MainWindowPlaybackTest : public ::testing::Test {
+class MainWindowPlaybackTest : public test::MainWindowFixture {
 protected:
-    test::TempFolder folder;
-    test::FakePlatform platform;
-    Module1 m;
-    std::unique_ptr<frmMain> window;
     QString movie;
 
     void SetUp() override {
         movie = test::writeTinyMovie(folder, "intro.swf", 30);
-        m.AppFolder = folder.path();
         m.Settings.LastFolder = "/old/";
-        window = std::make_unique<frmMain>(m, platform);
+        makeWindow();
     }
     void openMovie(const QString& path) {
         m.CurrentMovie = path;

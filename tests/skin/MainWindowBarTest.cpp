@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "FakePlatform.h"
+#include "MainWindowFixture.h"
 #include "TempFolder.h"
 #include "app/Module1.h"
 #include "app/frmMain.h"
@@ -58,15 +58,9 @@ void writeColourSkin(const test::TempFolder& folder, const QString& name) {
     folder.write("skins/piece.png", solid({3, 20}, SidePiece));
 }
 
-class MainWindowBarTest : public ::testing::Test {
+class MainWindowBarTest : public test::MainWindowFixture {
 protected:
-    test::TempFolder folder;
-    test::FakePlatform platform;
-    Module1 m;
-    std::unique_ptr<frmMain> window;
-
     void SetUp() override {
-        m.AppFolder = folder.path();
         m.Settings.SkinName = "Colours";
         m.Settings.WindowWidth = 3000;  // 200 x 150 pixels
         m.Settings.WindowHeight = 2250;
@@ -75,7 +69,7 @@ protected:
 
     void open() {
         LoadSkinFile(m);
-        window = std::make_unique<frmMain>(m, platform);
+        makeWindow();
         window->load();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
