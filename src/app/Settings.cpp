@@ -90,7 +90,7 @@ Settings defaultSettings() {
 }
 
 QString settingsTextField(const QString& text) {
-    const bool plain = !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+    const bool plain = !text.contains(QLatin1Char(',')) && !text.startsWith(QLatin1Char('"')) &&
                        !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')) &&
                        !text.startsWith(QLatin1Char(' ')) && !text.endsWith(QLatin1Char(' '));
     if (plain) return text;

@@ -38,8 +38,8 @@ inline const QString DefaultSkinName = QStringLiteral("Default");
 Settings defaultSettings();
 
 // A text field as the settings line holds it: as it is, or in double quotes (a quote inside
-// doubled) when it holds a comma, a quote or a line end, or starts or ends with a blank, which
-// the reader would otherwise split or drop.
+// doubled) when the reader would otherwise split it or lose part of it: when it holds a comma or
+// a line end, starts with a quote, or starts or ends with a blank.
 QString settingsTextField(const QString& text);
 
 // The settings line as the program writes it: eight fields, single commas, CR LF.

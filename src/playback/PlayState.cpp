@@ -2,6 +2,7 @@
 
 #include "app/Module1.h"
 #include "app/ProgramTitle.h"
+#include "app/Startup.h"
 #include "platform/PathText.h"
 #include "platform/Platform.h"
 #include "playback/Bookmarks.h"

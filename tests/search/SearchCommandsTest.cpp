@@ -241,38 +241,34 @@ TEST_F(SearchCommandsTest, SameNameInTwoFoldersPlaysEachFolderFile) {
     }
 }
 
-// A file that cannot be removed keeps its row and entry, and the user is told so.
-TEST_F(SearchCommandsTest, DeleteThatFailsKeepsTheRowAndSaysSo) {
-    const QString clip = tree.addFile("A", "clip[1].swf");
+// A file that cannot be removed keeps its row and entry, and the user is told so; a file that is
+// already gone is not reported, and its row goes as the user asked.
+TEST_F(SearchCommandsTest, DeleteOfAFileThatCannotBeRemovedKeepsItsRowAndSaysSo) {
+    const QString blocked = tree.addFile("A", "blocked[1].swf");
+    const QString gone = tree.addFile("A", "gone[1].swf");
     tree.addFile("A", "movie[1].swf");
     commands.ScanCache();
-    play("clip");
-    // What stands at the path now is a folder with something in it, which no user can remove as a file.
-    ASSERT_TRUE(QFile::remove(clip));
-    ASSERT_TRUE(QDir().mkpath(clip + "/inside"));
+    // A folder with something in it stands at the path: no user can remove it as a file.
+    ASSERT_TRUE(QFile::remove(blocked));
+    ASSERT_TRUE(QDir().mkpath(blocked + "/inside"));
+    ASSERT_TRUE(QFile::remove(gone));
 
+    play("blocked");
     platform.messageAnswers.push_back(MessageAnswer::Yes);
     commands.subDelete();
     ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.messages[1].text, clip + QStringLiteral(" を削除できませんでした。"));
+    EXPECT_EQ(platform.messages[1].text, blocked + QStringLiteral(" を削除できませんでした。"));
     EXPECT_EQ(platform.messages[1].icon, MessageIcon::Warning);
-    EXPECT_EQ(rowTexts(commands.model()), QStringList({"clip", "movie"}));
+    EXPECT_EQ(rowTexts(commands.model()), QStringList({"blocked", "gone", "movie"}));
     EXPECT_TRUE(commands.entryCommandsEnabled());
-    commands.ApplyFilter("");
-    EXPECT_EQ(rowTexts(commands.model()), QStringList({"clip", "movie"}));
-}
 
-// A file that is already gone is not reported: its row goes, as the user asked.
-TEST_F(SearchCommandsTest, DeleteOfAFileAlreadyGoneRemovesItsRow) {
-    const QString clip = tree.addFile("A", "clip[1].swf");
-    tree.addFile("A", "movie[1].swf");
-    commands.ScanCache();
-    play("clip");
-    ASSERT_TRUE(QFile::remove(clip));
+    play("gone");
     platform.messageAnswers.push_back(MessageAnswer::Yes);
     commands.subDelete();
-    EXPECT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(rowTexts(commands.model()), QStringList({"movie"}));
+    EXPECT_EQ(platform.messages.size(), 3u) << "only the question";
+    EXPECT_EQ(rowTexts(commands.model()), QStringList({"blocked", "movie"}));
+    commands.ApplyFilter("");
+    EXPECT_EQ(rowTexts(commands.model()), QStringList({"blocked", "movie"}));
 }
 
 TEST_F(SearchCommandsTest, NamesDifferingInCaseEachActOnTheirOwnFile) {
