@@ -42,7 +42,7 @@ TEST(SaveDialog, AsksBeforeReplacingAFile) {
                 } else {
                     chosen = true;
                     dialog->selectFile(taken);
-                    dialog->accept();
+                    QMetaObject::invokeMethod(dialog, "accept");
                 }
             }
         });
