@@ -44,6 +44,7 @@ public:
     void pinPointer(const QRect&) override {}
     void freePointer() override {}
     QSize screenSize() const override { return {1024, 768}; }
+    QSize availableScreenSize() const override { return {1024, 768}; }
     int twipsPerPixel() const override { return 15; }
     bool anotherInstanceRunning() override { return false; }
     QString programFolder() const override { return {}; }

@@ -115,7 +115,7 @@ TEST(RegistrationFailure, IsReportedAndChangesNoDefault) {
         EXPECT_EQ(!t.desktopEntry().isEmpty(), c.entryWritten) << c.what;
         EXPECT_EQ(QDir(t.home.path() + ".config").entryList(QDir::Files), QStringList()) << c.what;
         ASSERT_EQ(t.platform.messages.size(), 1u) << c.what;
-        const RecordedMessage& message = t.platform.messages[0];
+        const test::RecordedMessage& message = t.platform.messages[0];
         EXPECT_TRUE(message.text.startsWith(NotRegisteredMessage)) << c.what;
         EXPECT_TRUE(message.text.contains(c.reason)) << c.what << ": " << message.text.toStdString();
         EXPECT_EQ(message.title, "REEL VORTEX") << c.what;
