@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,6 +27,7 @@ TEST(SaveDialog, AsksBeforeReplacingAFile) {
         SCOPED_TRACE(answer == QMessageBox::Yes ? "yes" : "no");
         int questions = 0;
         bool chosen = false;
+        int waits = 0;
         QTimer user;
         user.setInterval(10);
         QObject::connect(&user, &QTimer::timeout, [&] {
@@ -37,12 +39,19 @@ TEST(SaveDialog, AsksBeforeReplacingAFile) {
                 else
                     box->reject();
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                if (chosen) {
+                if (questions > 0) {
                     dialog->reject();  // still open after "No": give up
+                } else if (chosen) {
+                    if (++waits > 300) dialog->reject();  // no question within 3 s: give up
                 } else {
                     chosen = true;
-                    dialog->selectFile(taken);
-                    QMetaObject::invokeMethod(dialog, "accept");
+                    // Typed into the name box, as a user does; choosing in the list waits for the folder to load.
+                    if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                        name->setText(taken);
+                    else
+                        dialog->selectFile(taken);
+                    // Queued: the question it asks runs its own loop, in which this timer must fire again.
+                    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
                 }
             }
         });
