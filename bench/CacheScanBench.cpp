@@ -17,6 +17,7 @@
 #include "app/Module1.h"
 #include "platform/Platform.h"
 #include "playback/MovieControl.h"
+#include "playback/MovieOps.h"
 #include "search/SearchCommands.h"
 #include "search/SearchState.h"
 
@@ -43,6 +44,7 @@ public:
     void pinPointer(const QRect&) override {}
     void freePointer() override {}
     QSize screenSize() const override { return {1024, 768}; }
+    QSize availableScreenSize() const override { return {1024, 768}; }
     int twipsPerPixel() const override { return 15; }
     bool anotherInstanceRunning() override { return false; }
     QString programFolder() const override { return {}; }
@@ -121,8 +123,9 @@ struct Search {
     BenchPlatform platform{tree().cacheFolder()};
     Module1 m;
     MovieControl Flash;
+    MovieControlOps flashOps{Flash};
     SearchState state;
-    SearchCommands commands{m, platform, state, MainWindowLink{Flash, {}}};
+    SearchCommands commands{m, platform, state, MainWindowLink{flashOps, {}}};
     Search() { m.Settings.SkipDuplicateNames = 1; }
 };
 

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include <QApplication>
+#include <QDebug>
 
 #include "app/Module1.h"
 #include "app/Settings.h"
@@ -11,12 +12,21 @@
 
 namespace rv {
 
+void LoadStartupSkin(Module1& m) {
+    if (LoadSkinFile(m) || m.Settings.SkinName == DefaultSkinName) return;
+    // Without a skin every bar button is nothing wide and the options dialog cannot be reached.
+    qWarning().noquote()
+        << QStringLiteral("skin \"%1\" could not be read; using \"%2\"").arg(m.Settings.SkinName, DefaultSkinName);
+    m.Settings.SkinName = DefaultSkinName;
+    LoadSkinFile(m);
+}
+
 bool Main(Module1& m, Platform& platform) {
     if (platform.anotherInstanceRunning()) return false;  // silently, passing nothing on
     m.CommandLineMovie = commandLineMovieFrom(platform.commandLine());
     m.AppFolder = appFolderFrom(platform.programFolder());
     LoadSettings(m);
-    LoadSkinFile(m);
+    LoadStartupSkin(m);
     return true;
 }
 

@@ -10,6 +10,10 @@ struct Module1;
 // The caller then runs the event loop. Exposed apart from main() so that tests can drive it.
 bool Main(Module1& m, Platform& platform);
 
+// Reads the skin that the settings name; when it cannot be read, the default skin instead, so
+// that the bar always has buttons (SkinName then names the default skin).
+void LoadStartupSkin(Module1& m);
+
 int runProgram(int argc, char** argv);
 
 }  // namespace rv

@@ -33,13 +33,23 @@ private:
         return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
     }
 
+    // Inside quotes a doubled quote stands for one, so that any text can be written quoted.
+    // Without a closing quote the field runs to the end of the text.
     QString quoted() {
-        const qsizetype start = ++pos_;
-        qsizetype end = text_.indexOf(QLatin1Char('"'), start);
-        if (end < 0) end = text_.size();
-        QString field = text_.mid(start, end - start);
+        QString field;
+        ++pos_;
+        while (pos_ < text_.size()) {
+            const QChar c = text_[pos_++];
+            if (c != QLatin1Char('"')) {
+                field += c;
+            } else if (pos_ < text_.size() && text_[pos_] == QLatin1Char('"')) {
+                field += c;
+                ++pos_;
+            } else {
+                break;
+            }
+        }
         // Whatever follows the closing quote up to the delimiter is not part of the field.
-        pos_ = end;
         while (pos_ < text_.size() && !isDelimiter(text_[pos_])) ++pos_;
         skipDelimiter();
         return field;
@@ -74,17 +84,25 @@ bool writeSettingsFile(const QString& path, const Settings& settings) {
 
 Settings defaultSettings() {
     Settings s;
-    s.SkinName = QStringLiteral("Default");
+    s.SkinName = DefaultSkinName;
     s.LastFolder = QDir::homePath() + QLatin1Char('/');
     return s;
 }
 
+QString settingsTextField(const QString& text) {
+    const bool plain = !text.contains(QLatin1Char(',')) && !text.startsWith(QLatin1Char('"')) &&
+                       !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')) &&
+                       !text.startsWith(QLatin1Char(' ')) && !text.endsWith(QLatin1Char(' '));
+    if (plain) return text;
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
 QByteArray settingsLine(const Settings& s) {
-    const QString line = s.SkinName + QLatin1Char(',') + QString::number(s.ButtonAnimation) + QLatin1Char(',') +
-                         s.LastFolder + QLatin1Char(',') + QString::number(s.DisplayMode) + QLatin1Char(',') +
-                         QString::number(s.BackgroundLevel) + QLatin1Char(',') + QString::number(s.WindowWidth) +
-                         QLatin1Char(',') + QString::number(s.WindowHeight) + QLatin1Char(',') +
-                         QString::number(s.SkipDuplicateNames);
+    const QString line = settingsTextField(s.SkinName) + QLatin1Char(',') + QString::number(s.ButtonAnimation) +
+                         QLatin1Char(',') + settingsTextField(s.LastFolder) + QLatin1Char(',') +
+                         QString::number(s.DisplayMode) + QLatin1Char(',') + QString::number(s.BackgroundLevel) +
+                         QLatin1Char(',') + QString::number(s.WindowWidth) + QLatin1Char(',') +
+                         QString::number(s.WindowHeight) + QLatin1Char(',') + QString::number(s.SkipDuplicateNames);
     return line.toLocal8Bit() + "\r\n";
 }
 

@@ -32,9 +32,15 @@ constexpr std::int32_t backgroundColorFor(std::int32_t level) {
 }
 
 inline const QString SettingsFileName = QStringLiteral("RV36.ini");
+inline const QString DefaultSkinName = QStringLiteral("Default");
 
 // The defaults; the last folder is the user's home folder followed by "/".
 Settings defaultSettings();
+
+// A text field as the settings line holds it: as it is, or in double quotes (a quote inside
+// doubled) when the reader would otherwise split it or lose part of it: when it holds a comma or
+// a line end, starts with a quote, or starts or ends with a blank.
+QString settingsTextField(const QString& text);
 
 // The settings line as the program writes it: eight fields, single commas, CR LF.
 QByteArray settingsLine(const Settings& settings);

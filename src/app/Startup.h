@@ -1,8 +1,7 @@
-// The pure rules of start-up: which command line names a movie, the program folder, the folder of a path.
+// The pure rules of start-up: which command line names a movie, and the program folder.
 #pragma once
 
 #include <QString>
-#include <optional>
 
 namespace rv {
 
@@ -12,8 +11,5 @@ QString commandLineMovieFrom(const QString& commandLine);
 
 // The program folder ending with the separator ("/" stays "/").
 QString appFolderFrom(const QString& programFolder);
-
-// The path up to and including its last separator; nothing when it has none.
-std::optional<QString> folderOfPath(const QString& path);
 
 }  // namespace rv

@@ -7,16 +7,17 @@
 #include <QMouseEvent>
 
 #include "app/Module1.h"
+#include "app/ProgramTitle.h"
 #include "app/Settings.h"
-#include "app/Startup.h"
 #include "app/Twips.h"
+#include "app/WidgetTwips.h"
+#include "app/frmMainView.h"
 #include "platform/Platform.h"
 #include "playback/Bookmarks.h"
 #include "playback/Capture.h"
 #include "playback/MovieControl.h"
 #include "playback/MovieOps.h"
 #include "playback/PlayState.h"
-#include "playback/frmMainView.h"
 #include "search/SearchWindowHost.h"
 #include "search/frmSearch.h"
 #include "skin/BarDrawing.h"
@@ -26,14 +27,13 @@
 #include "skin/MiscMenu.h"
 #include "skin/MiscMenuCommands.h"
 #include "skin/PictureBox.h"
-#include "skin/WidgetTwips.h"
 #include "skin/WindowLayout.h"
 
 namespace rv {
 
 frmMain::frmMain(Module1& m, Platform& platform, QWidget* parent) : QWidget(parent), m_(m), platform_(platform) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("REEL VORTEX"));
+    setWindowTitle(ProgramTitle);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -72,7 +72,9 @@ void frmMain::load() {
     m_.HoverButton = NoButton;
     Flash->setBackgroundColor(backgroundColorFor(m_.Settings.BackgroundLevel));
     Flash->setScaleMode(m_.Settings.DisplayMode);
-    setOuterSizeTwips(m_.Settings.WindowWidth, m_.Settings.WindowHeight);
+    const QSize outer = restoredOuterSizeTwips(QSize(m_.Settings.WindowWidth, m_.Settings.WindowHeight),
+                                               platform_.availableScreenSize(), platform_.twipsPerPixel());
+    setOuterSizeTwips(outer.width(), outer.height());
     applySkinSizes(bar());
     DrawButtonStrip();
     platform_.yield();
@@ -145,7 +147,7 @@ void frmMain::setUpCommands() {
     connectMiscMenu();
     // A movie played from the search window renames the window and empties the bookmarks.
     search_ = std::make_unique<SearchWindowHost>(m_, platform_,
-                                                 MainWindowLink{*Flash,
+                                                 MainWindowLink{*flashOps_,
                                                                 [this](const QString& title) {
                                                                     view_->setCaption(TitleCaption(title));
                                                                     ClearBookmarks(m_, *view_);

@@ -1,5 +1,7 @@
 #include "options/DesktopEntry.h"
 
+#include "app/ProgramTitle.h"
+
 namespace rv {
 
 QString quotedExecArgument(const QString& argument) {
@@ -35,22 +37,24 @@ std::optional<QByteArray> desktopEntryText(const QString& appFolder) {
     // %f: the file manager hands over one local path, whole, as the program's only argument.
     QString command = quotedExecArgument(appFolder + ProgramFileName) + QStringLiteral(" %f");
     // Some launchers look the program up before they turn "%%" back into "%", find no such file
-    // and drop the entry; `env`, whose name has no percent sign, is found and runs the program.
-    if (appFolder.contains(QLatin1Char('%'))) command.prepend(QStringLiteral("env "));
+    // and drop the entry. The shell is found, and runs the program it is handed as its $0 without
+    // reading anything in that name (`env` would take a name holding "=" for a variable).
+    if (appFolder.contains(QLatin1Char('%')))
+        command.prepend(ShellCommand + QLatin1Char(' ') + quotedExecArgument(RunArgumentsScript) + QLatin1Char(' '));
     const auto exec = escapedStringValue(command);
     const auto icon = escapedStringValue(appFolder + ProgramIconFileName);
     if (!exec || !icon) return std::nullopt;
     const QString text = QStringLiteral(
                              "[Desktop Entry]\n"
                              "Type=Application\n"
-                             "Name=REEL VORTEX\n"
+                             "Name=%4\n"
                              "Comment=Shockwave Flash\n"
                              "Exec=%1\n"
                              "Icon=%2\n"
                              "Terminal=false\n"
                              "Categories=AudioVideo;Video;Player;\n"
                              "MimeType=%3;\n")
-                             .arg(*exec, *icon, MovieMimeTypes.join(QLatin1Char(';')));
+                             .arg(*exec, *icon, MovieMimeTypes.join(QLatin1Char(';')), ProgramTitle);
     return text.toUtf8();
 }
 

@@ -15,6 +15,11 @@ inline const QString ProgramIconFileName = QStringLiteral("RV36.png");
 inline const QStringList MovieMimeTypes = {QStringLiteral("application/x-shockwave-flash"),
                                            QStringLiteral("application/vnd.adobe.flash.movie")};
 
+// What an Exec line runs the program through when the program's path holds a "%": the shell,
+// with a script that runs its $0 with the other arguments.
+inline const QString ShellCommand = QStringLiteral("/bin/sh -c");
+inline const QString RunArgumentsScript = QStringLiteral("exec \"$0\" \"$@\"");
+
 // One argument of an Exec line, in double quotes with `"`, `` ` ``, `$` and `\` escaped and
 // `%` doubled, so that no launcher reads anything in it as a field code or shell syntax.
 QString quotedExecArgument(const QString& argument);

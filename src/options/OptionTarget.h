@@ -6,9 +6,6 @@
 
 namespace rv {
 
-class frmMain;
-struct Module1;
-
 class OptionTarget {
 public:
     virtual ~OptionTarget() = default;
@@ -21,24 +18,6 @@ public:
     virtual bool loadSkin() = 0;
     virtual void drawButtonStrip() = 0;
     virtual void layOut() = 0;
-};
-
-// The running program's main window.
-class MainWindowTarget final : public OptionTarget {
-public:
-    MainWindowTarget(Module1& m, frmMain& window) : m_(m), window_(window) {}
-
-    void stopMovie() override;
-    void playMovie() override;
-    void setScaleMode(std::int32_t mode) override;
-    void setBackgroundColor(std::int32_t color) override;
-    bool loadSkin() override;
-    void drawButtonStrip() override;
-    void layOut() override;
-
-private:
-    Module1& m_;
-    frmMain& window_;
 };
 
 }  // namespace rv

@@ -10,6 +10,7 @@
 
 #include "app/Module1.h"
 #include "app/Twips.h"
+#include "app/WidgetTwips.h"
 #include "options/DesktopEntry.h"
 #include "options/FileAssociation.h"
 #include "options/OptionSteps.h"
@@ -30,16 +31,11 @@ const QStringList DisplayModeEntries = {QStringLiteral("すべて表示"), QStri
 const QStringList AnimationEntries = {QStringLiteral("いつも"), QStringLiteral("ﾑｰﾋﾞｰが停止しているときのみ"),
                                       QStringLiteral("いつもしない")};
 
-struct TwipsRect {
-    int left, top, width, height;
-};
-
-// Names the control and places it; the positions are twips, the widget wants pixels.
+// Names the control and places it at `at`, in twips.
 template <typename Widget>
-Widget* placed(Widget* widget, const char* name, TwipsRect at, int tpp) {
+Widget* placed(Widget* widget, const char* name, const QRect& at, int tpp) {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(twipsToPixels(at.left, tpp), twipsToPixels(at.top, tpp), twipsToPixels(at.width, tpp),
-                        twipsToPixels(at.height, tpp));
+    setGeometryTwips(*widget, at, tpp);
     return widget;
 }
 

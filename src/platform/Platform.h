@@ -32,6 +32,7 @@ public:
                                      MessageIcon icon) = 0;
     // Cancel is an empty result.
     virtual QString openFileName(const FileDialogRequest& request) = 0;
+    // Asks the user before a chosen file that exists is replaced; a "no" leaves the dialog open.
     virtual QString saveFileName(const FileDialogRequest& request) = 0;
 
     virtual void setClipboardImage(const QImage& image) = 0;
@@ -42,6 +43,8 @@ public:
     virtual void freePointer() = 0;
 
     virtual QSize screenSize() const = 0;  // pixels
+    // The part of the screen a window may fill (without panels and docks), pixels.
+    virtual QSize availableScreenSize() const = 0;
     virtual int twipsPerPixel() const = 0;  // 1440 / logical DPI, 15 at 96 DPI
 
     // True when another instance of the program already runs in this user session.

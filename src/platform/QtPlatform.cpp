@@ -54,9 +54,10 @@ QString QtPlatform::openFileName(const FileDialogRequest& request) {
 }
 
 QString QtPlatform::saveFileName(const FileDialogRequest& request) {
-    // The caller decides the exact path: no extension is added and it asks its own questions.
+    // The dialog asks before a file already there is replaced; the path comes back exactly as
+    // chosen, with no extension added.
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), request.title, request.initialName,
-                                        request.filter, nullptr, QFileDialog::DontConfirmOverwrite);
+                                        request.filter);
 }
 
 void QtPlatform::setClipboardImage(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
@@ -81,6 +82,11 @@ void QtPlatform::freePointer() {
 QSize QtPlatform::screenSize() const {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(1024, 768);
+}
+
+QSize QtPlatform::availableScreenSize() const {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableSize() : QSize(1024, 768);
 }
 
 int QtPlatform::twipsPerPixel() const {

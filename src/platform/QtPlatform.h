@@ -26,6 +26,7 @@ public:
     void pinPointer(const QRect& globalRect) override;
     void freePointer() override;
     QSize screenSize() const override;
+    QSize availableScreenSize() const override;
     int twipsPerPixel() const override;
     bool anotherInstanceRunning() override;
     QString programFolder() const override;

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 
+#include "app/ProgramTitle.h"
 #include "playback/MainWindowView.h"
 
 namespace rv {
@@ -18,7 +19,7 @@ struct Module1;
 
 inline const QString CaptureQuestion = QStringLiteral(
     "キャプチャーした画像を保存しますか？\r\n（保存しなくてもキャプチャーした画像はクリップボードに残っています。）");
-inline const QString CaptureTitle = QStringLiteral("REEL VORTEX ..:: キャプチャー ::..");
+inline const QString CaptureTitle = ProgramTitle + QStringLiteral(" ..:: キャプチャー ::..");
 inline const QString BitmapFileFilter = QStringLiteral("Bitmap (*.bmp)");
 
 // The part of the window picture (origin at the window's outer top-left corner) that is cut out

@@ -9,15 +9,18 @@ namespace rv {
 
 std::int32_t fullScreenStartFrame(std::int32_t frame) { return std::int64_t{frame} - 10 < 0 ? frame : frame - 10; }
 
-void handOverToFullScreen(const Module1& m, Platform& platform, MovieOps& main, MovieOps& full) {
+bool handOverToFullScreen(const Module1& m, Platform& platform, MovieOps& main, MovieOps& full,
+                          const std::function<bool()>& stillWanted) {
     const std::int32_t frame = main.frameNum();
     platform.yield();
+    if (stillWanted && !stillWanted()) return false;
     full.setMovie(m.CurrentMovie);
     full.setFrameNum(fullScreenStartFrame(frame));
     main.setFrameNum(-1);
     main.stop();
     main.setMovie(QString());
     full.play();
+    return true;
 }
 
 void handBackFromFullScreen(const Module1& m, MovieOps& main, MovieOps& full) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace rv {
 
@@ -14,8 +15,10 @@ struct Module1;
 std::int32_t fullScreenStartFrame(std::int32_t frame);
 
 // Takes the main movie's frame, yields, starts CurrentMovie in `full` and empties `main`.
-// The full-screen movie plays whatever the play state.
-void handOverToFullScreen(const Module1& m, Platform& platform, MovieOps& main, MovieOps& full);
+// The full-screen movie plays whatever the play state. When `stillWanted` says no after the
+// yield (the user left the view during it), nothing is moved and the result is false.
+bool handOverToFullScreen(const Module1& m, Platform& platform, MovieOps& main, MovieOps& full,
+                          const std::function<bool()>& stillWanted = {});
 
 // Gives CurrentMovie back to `main` at the frame `full` reached, playing or halted as IsPlaying says.
 void handBackFromFullScreen(const Module1& m, MovieOps& main, MovieOps& full);

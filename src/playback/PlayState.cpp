@@ -1,7 +1,9 @@
 #include "playback/PlayState.h"
 
 #include "app/Module1.h"
+#include "app/ProgramTitle.h"
 #include "app/Startup.h"
+#include "platform/PathText.h"
 #include "platform/Platform.h"
 #include "playback/Bookmarks.h"
 #include "playback/MainWindowView.h"
@@ -10,7 +12,7 @@
 namespace rv {
 
 QString TitleCaption(const QString& title) {
-    return QStringLiteral("REEL VORTEX  ..:: ") + title + QStringLiteral(" ::..");
+    return ProgramTitle + QStringLiteral("  ..:: ") + title + QStringLiteral(" ::..");
 }
 
 void ApplyPlayState(const Module1& m, MovieOps& flash) {

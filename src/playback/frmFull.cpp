@@ -44,14 +44,20 @@ void frmFull::load() {
     const int widthTwips = pixelsToTwips(screen.width(), tpp) - 2 * MarginTwips;
     const int heightTwips = pixelsToTwips(screen.height(), tpp) - 2 * MarginTwips;
     Flash2->setGeometry(margin, margin, twipsToPixels(widthTwips, tpp), twipsToPixels(heightTwips, tpp));
-    holdsMovie_ = true;
-    handOverToFullScreen(m_, platform_, *mainOps_, *fullOps_);
+    // A click on the margin or a close during the hand-over's yield cancels it: the main window
+    // keeps its movie and this window closes once the yield is over.
+    state_ = State::HandingOver;
+    const bool taken =
+        handOverToFullScreen(m_, platform_, *mainOps_, *fullOps_, [this] { return state_ == State::HandingOver; });
+    state_ = taken ? State::HoldsMovie : State::Done;
+    if (!taken) close();
 }
 
 // Clicks on the movie reach the window too when the control leaves them unhandled; only the
 // margin counts.
 void frmFull::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || Flash2->geometry().contains(event->position().toPoint())) return;
+    if (cancelHandOver()) return;
     handBack();
     platform_.yield();
     close();
@@ -59,13 +65,22 @@ void frmFull::mouseReleaseEvent(QMouseEvent* event) {
 
 // A window closed by the window manager gives the movie back too, so it is never lost.
 void frmFull::closeEvent(QCloseEvent* event) {
+    if (cancelHandOver()) {
+        event->ignore();  // the hand-over closes the window when its yield is over
+        return;
+    }
     handBack();
     event->accept();
 }
 
+bool frmFull::cancelHandOver() {
+    if (state_ == State::HandingOver) state_ = State::Cancelled;
+    return state_ == State::Cancelled;
+}
+
 void frmFull::handBack() {
-    if (!holdsMovie_) return;
-    holdsMovie_ = false;
+    if (state_ != State::HoldsMovie) return;
+    state_ = State::Done;
     handBackFromFullScreen(m_, *mainOps_, *fullOps_);
 }
 

@@ -31,6 +31,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // True while a hand-over in its yield is (now) cancelled, so the caller must leave the rest to it.
+    bool cancelHandOver();
     void handBack();
 
     const Module1& m_;
@@ -38,7 +40,8 @@ private:
     MovieControl& mainFlash_;
     std::unique_ptr<MovieControlOps> mainOps_;
     std::unique_ptr<MovieControlOps> fullOps_;
-    bool holdsMovie_ = false;
+    enum class State { Opening, HandingOver, Cancelled, HoldsMovie, Done };
+    State state_ = State::Opening;
 };
 
 }  // namespace rv

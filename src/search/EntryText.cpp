@@ -31,8 +31,6 @@ bool filterMatches(const QString& fileName, const QString& upperFilter) {
     return stem.toUpper().contains(upperFilter);
 }
 
-bool sameRowText(const QString& a, const QString& b) { return a.toUpper() == b.toUpper(); }
-
 bool textLess(const QString& a, const QString& b) {
     const int folded = a.compare(b, Qt::CaseInsensitive);
     return folded != 0 ? folded < 0 : a.compare(b, Qt::CaseSensitive) < 0;

@@ -25,9 +25,6 @@ QString foundCountText(std::int64_t rows, bool emptyMeansNone = true);
 // Whether the file name, less its extension and upper-cased, contains the upper-cased filter text.
 bool filterMatches(const QString& fileName, const QString& upperFilter);
 
-// Row texts and display names match without regard to letter case.
-bool sameRowText(const QString& a, const QString& b);
-
 // The order of names and row texts: letter case ignored first, then counted, so the order is total.
 bool textLess(const QString& a, const QString& b);
 

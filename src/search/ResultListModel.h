@@ -11,6 +11,7 @@ namespace rv {
 struct ResultRow {
     QString text;      // the display name
     QString sizeText;  // the second text
+    int entry = -1;    // the slot of the entry table the row stands for; names may repeat, slots do not
 };
 
 class ResultListModel final : public QAbstractTableModel {

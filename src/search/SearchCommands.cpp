@@ -1,15 +1,18 @@
 #include "search/SearchCommands.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPersistentModelIndex>
 #include <filesystem>
 #include <system_error>
 
 #include "app/Module1.h"
-#include "app/Startup.h"
+#include "app/ProgramTitle.h"
 #include "platform/Hourglass.h"
+#include "platform/PathText.h"
 #include "platform/Platform.h"
-#include "playback/MovieControl.h"
+#include "playback/MovieOps.h"
+#include "playback/PlayState.h"
 #include "search/CacheFolders.h"
 #include "search/CacheScan.h"
 #include "search/EntryText.h"
@@ -17,9 +20,6 @@
 
 namespace rv {
 namespace {
-
-const QString ProgramTitle = QStringLiteral("REEL VORTEX");
-const QString MovieFilter = QStringLiteral("Shockwave Flash (*.swf);;All Files (*)");
 
 std::filesystem::path fsPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -36,7 +36,7 @@ void copyReplacing(const QString& from, const QString& to) {
 SearchCommands::SearchCommands(Module1& m, Platform& platform, SearchState& state, MainWindowLink mainWindow,
                                QObject* parent)
     : QObject(parent),
-      CommonDialog1{ProgramTitle, QString(), MovieFilter},
+      CommonDialog1{ProgramTitle, QString(), MovieFileFilter},
       m_(m),
       platform_(platform),
       state_(state),
@@ -55,7 +55,7 @@ void SearchCommands::ScanCache() {
     for (std::size_t k = 0; k < entries.size(); ++k) {
         state_.EntryNames[k] = entries[k].name;
         state_.EntryFolders[k] = entries[k].folder;
-        rows.push_back({DisplayName(entries[k].name), sizeTextOfLength(entries[k].bytes)});
+        rows.push_back({DisplayName(entries[k].name), sizeTextOfLength(entries[k].bytes), static_cast<int>(k)});
     }
     model_.append(std::move(rows));
 
@@ -79,7 +79,7 @@ void SearchCommands::ApplyFilter(const QString& filterText) {
         const QString& name = state_.EntryNames[static_cast<std::size_t>(i)];
         if (name.isEmpty()) continue;
         if (!filterText.isEmpty() && !filterMatches(name, upperFilter)) continue;
-        rows.push_back({DisplayName(name), SizeText(state_.entryPath(i))});
+        rows.push_back({DisplayName(name), SizeText(state_.entryPath(i)), i});
     }
     model_.append(std::move(rows));
     ShowFoundCount();
@@ -90,8 +90,9 @@ void SearchCommands::PlaySelection() {
     const std::optional<int> row = selectedRow();
     if (!row) return;
     const QString text = model_.row(*row).text;
-    if (text == state_.LastPlayedText) return;
-    selectEntryOfRow(*row);  // when no entry matches, the file of the last play plays again
+    // The row played last does nothing; another row of the same name stands for another file.
+    if (text == state_.LastPlayedText && entryPathOfRow(*row) == state_.SelectedPath) return;
+    selectEntryOfRow(*row);  // a row whose entry is gone plays the file of the last play again
 
     m_.MovieTitle = text;
     main_.Flash.setVisible(true);
@@ -121,7 +122,7 @@ void SearchCommands::subDelete() {
     const std::optional<int> row = selectedRow();
     if (!row) return;
     const QString text = model_.row(*row).text;
-    const std::optional<int> entry = findEntry(text);
+    const std::optional<int> entry = entryOfRow(*row);
     if (!entry) return;  // no file answers to this row, so there is nothing to ask about
     const QPersistentModelIndex asked = model_.index(*row, 0);
     const MessageAnswer answer =
@@ -133,7 +134,12 @@ void SearchCommands::subDelete() {
     state_.SelectedPath = state_.entryPath(*entry);
     state_.SelectedIndex = *entry;
     unloadMainMovie();
-    QFile::remove(state_.SelectedPath);  // a file in use or already gone is not reported
+    // A file already gone is not reported; one that is still there keeps its row and is named.
+    if (!QFile::remove(state_.SelectedPath) && QFileInfo::exists(state_.SelectedPath)) {
+        platform_.messageBox(state_.SelectedPath + QStringLiteral(" を削除できませんでした。"), ProgramTitle,
+                             MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
     state_.EntryFolders[static_cast<std::size_t>(*entry)].clear();
     state_.EntryNames[static_cast<std::size_t>(*entry)].clear();
     if (asked.isValid()) model_.removeRowAt(asked.row());
@@ -158,23 +164,22 @@ std::optional<int> SearchCommands::selectedRow() const {
     return rows.front().row();
 }
 
-// The entry a row stands for: the first in scan order with that display name. A name that
-// matches with its letter case wins over one that matches only without it, so that rows for
-// Movie[1].swf and movie[1].swf each act on their own file.
-std::optional<int> SearchCommands::findEntry(const QString& rowText) const {
-    std::optional<int> caseless;
-    for (int i = 0; i < state_.EntryCount; ++i) {
-        const std::size_t slot = static_cast<std::size_t>(i);
-        if (state_.EntryNames[slot].isEmpty() || state_.EntryFolders[slot].isEmpty()) continue;
-        const QString shown = DisplayName(state_.EntryNames[slot]);
-        if (shown == rowText) return i;
-        if (!caseless && sameRowText(shown, rowText)) caseless = i;
-    }
-    return caseless;
+// The entry a row stands for, while it has not been deleted.
+std::optional<int> SearchCommands::entryOfRow(int row) const {
+    const int entry = model_.row(row).entry;
+    if (entry < 0 || entry >= state_.EntryCount) return std::nullopt;
+    const std::size_t slot = static_cast<std::size_t>(entry);
+    if (state_.EntryNames[slot].isEmpty() || state_.EntryFolders[slot].isEmpty()) return std::nullopt;
+    return entry;
+}
+
+QString SearchCommands::entryPathOfRow(int row) const {
+    const std::optional<int> entry = entryOfRow(row);
+    return entry ? state_.entryPath(*entry) : QString();
 }
 
 std::optional<int> SearchCommands::selectEntryOfRow(int row) {
-    const std::optional<int> entry = findEntry(model_.row(row).text);
+    const std::optional<int> entry = entryOfRow(row);
     if (entry) {
         state_.SelectedPath = state_.entryPath(*entry);
         state_.SelectedIndex = *entry;

@@ -15,13 +15,13 @@
 
 namespace rv {
 
-class MovieControl;
+class MovieOps;
 struct Module1;
 struct SearchState;
 
 // What the search window uses of the main window.
 struct MainWindowLink {
-    MovieControl& Flash;
+    MovieOps& Flash;
     // Makes the main window's caption name the movie title it is given.
     std::function<void(const QString& title)> showTitle;
 };
@@ -61,7 +61,8 @@ signals:
 
 private:
     std::optional<int> selectedRow() const;
-    std::optional<int> findEntry(const QString& rowText) const;
+    std::optional<int> entryOfRow(int row) const;
+    QString entryPathOfRow(int row) const;
     std::optional<int> selectEntryOfRow(int row);
     void unloadMainMovie();
     void setStatus(const QString& text);

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
-#include <cmath>
 
+#include "app/WidgetTwips.h"
 #include "platform/Platform.h"
 #include "search/SearchCommands.h"
 #include "search/SearchLayout.h"
@@ -20,9 +20,6 @@ namespace {
 
 constexpr int FilterDelayMs = 350;
 constexpr int SizeColumnTwips = 1500;
-
-// Nearest whole pixel, a half going to the even one; layout lengths may hold half twips.
-int toPixels(double twips, int tpp) { return static_cast<int>(std::nearbyint(twips / tpp)); }
 
 }  // namespace
 
@@ -41,15 +38,15 @@ frmSearch::~frmSearch() = default;
 
 void frmSearch::createControls() {
     const int tpp = platform_.twipsPerPixel();
-    resize(toPixels(5430, tpp), toPixels(4590, tpp));
+    resize(twipsToPixels(5430, tpp), twipsToPixels(4590, tpp));
 
     Label1 = new QLabel(QStringLiteral("個のファイルが検索されました"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    setGeometryTwips(Label1, 120, 240, 5175, 255);
+    setGeometryTwips(*Label1, {120, 240, 5175, 255}, tpp);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    setGeometryTwips(Text1, 225, 600, 5055, 270);
+    setGeometryTwips(*Text1, {225, 600, 5055, 270}, tpp);
 
     ListView1 = new QTreeView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
@@ -65,13 +62,13 @@ void frmSearch::createControls() {
     ListView1->header()->setStretchLastSection(false);
     ListView1->header()->setSectionsClickable(true);
     ListView1->header()->setSectionsMovable(false);
-    ListView1->header()->resizeSection(1, toPixels(SizeColumnTwips, tpp));
-    setGeometryTwips(ListView1, 240, 1080, 5055, 2775);
+    ListView1->header()->resizeSection(1, twipsToPixels(SizeColumnTwips, tpp));
+    setGeometryTwips(*ListView1, {240, 1080, 5055, 2775}, tpp);
 
     Command1 = new QPushButton(QStringLiteral("保存"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);  // the look of the default button; keyPressEvent gives it Enter
-    setGeometryTwips(Command1, 4065, 4080, 1215, 375);
+    setGeometryTwips(*Command1, {4065, 4080, 1215, 375}, tpp);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -161,8 +158,8 @@ void frmSearch::LayoutSearchWindow() {
     const int tpp = platform_.twipsPerPixel();
     const QSize frameExtra = frameGeometry().size() - size();
     if (const std::optional<QSize> snapped = snappedOuterSize(frameGeometry().size() * tpp))
-        resize(toPixels(snapped->width(), tpp) - frameExtra.width(),
-               toPixels(snapped->height(), tpp) - frameExtra.height());
+        resize(twipsToPixels(snapped->width(), tpp) - frameExtra.width(),
+               twipsToPixels(snapped->height(), tpp) - frameExtra.height());
     SearchLayoutInput in;
     in.scaleWidth = width() * tpp;
     in.scaleHeight = height() * tpp;
@@ -173,21 +170,16 @@ void frmSearch::LayoutSearchWindow() {
     in.column2Width = ListView1->header()->sectionSize(1) * tpp;
     const SearchLayout out = layoutSearchWindow(in);
 
-    ListView1->resize(toPixels(out.listWidth, tpp), toPixels(out.listHeight, tpp));
-    Text1->resize(toPixels(out.listWidth, tpp), Text1->height());
-    Command1->move(toPixels(out.buttonLeft, tpp), toPixels(out.buttonTop, tpp));
-    ListView1->header()->resizeSection(0, toPixels(out.column1Width, tpp));
+    ListView1->resize(twipsToPixels(out.listWidth, tpp), twipsToPixels(out.listHeight, tpp));
+    Text1->resize(twipsToPixels(out.listWidth, tpp), Text1->height());
+    Command1->move(twipsToPixels(out.buttonLeft, tpp), twipsToPixels(out.buttonTop, tpp));
+    ListView1->header()->resizeSection(0, twipsToPixels(out.column1Width, tpp));
 }
 
 void frmSearch::setEntryCommands(bool enabled) {
     Command1->setEnabled(enabled);
     mnuSave->setEnabled(enabled);
     mnuDelete->setEnabled(enabled);
-}
-
-void frmSearch::setGeometryTwips(QWidget* control, double left, double top, double width, double height) {
-    const int tpp = platform_.twipsPerPixel();
-    control->setGeometry(toPixels(left, tpp), toPixels(top, tpp), toPixels(width, tpp), toPixels(height, tpp));
 }
 
 }  // namespace rv

@@ -57,7 +57,6 @@ private:
     void onFilterTimer();
     // Runs a command that asks the user; the filter waits until it is over so the list stays put.
     void withFilterHeld(void (SearchCommands::*command)());
-    void setGeometryTwips(QWidget* control, double left, double top, double width, double height);
 
     Platform& platform_;
     SearchCommands* commands_ = nullptr;

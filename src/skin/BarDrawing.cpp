@@ -1,15 +1,12 @@
 #include "skin/BarDrawing.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "app/Module1.h"
 #include "app/Twips.h"
+#include "app/WidgetTwips.h"
 #include "platform/Platform.h"
 #include "skin/ImageBox.h"
 #include "skin/PictureBox.h"
 #include "skin/SkinDefinition.h"
-#include "skin/WidgetTwips.h"
 
 namespace rv {
 
@@ -18,11 +15,6 @@ namespace {
 constexpr int SlotBarTile = 0;
 constexpr int SlotSideTile = 9;
 constexpr int SlotSidePiece = 10;
-
-int toPixels(std::int64_t twips, int tpp) {
-    constexpr std::int64_t limit = std::numeric_limits<int>::max() / 2;
-    return twipsToPixels(static_cast<int>(std::clamp(twips, -limit, limit)), tpp);
-}
 
 // The scratch picture's size in twips, after loading `slot` into it (a failed load leaves the one before).
 QSize loadScratch(const BarContext& c, int slot) {
@@ -37,10 +29,10 @@ void drawScratch(const BarContext& c, PictureBox& box, std::int64_t sourceX, std
                  std::int64_t y) {
     const int tpp = c.platform.twipsPerPixel();
     const QImage& picture = c.imgTemp.picture();
-    const int left = toPixels(x, tpp);
-    const int pixelWidth = toPixels(x + width, tpp) - left;
-    box.drawPicture(picture, QPoint(left, toPixels(y, tpp)),
-                    QRect(toPixels(sourceX, tpp), 0, pixelWidth, picture.height()));
+    const int left = twipsToPixels(x, tpp);
+    const int pixelWidth = twipsToPixels(x + width, tpp) - left;
+    box.drawPicture(picture, QPoint(left, twipsToPixels(y, tpp)),
+                    QRect(twipsToPixels(sourceX, tpp), 0, pixelWidth, picture.height()));
 }
 
 void drawWholeScratch(const BarContext& c, PictureBox& box, std::int64_t x, std::int64_t y) {

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "app/ProgramTitle.h"
+
 namespace rv {
 
 class MainWindowView;
@@ -11,7 +13,7 @@ class Platform;
 struct Module1;
 
 inline const QString VersionTitle = QStringLiteral("バージョン情報");
-inline const QString VersionText = QStringLiteral("REEL VORTEX\r\nバージョン 3.61\r\n作者：The Quorvane");
+inline const QString VersionText = ProgramTitle + QStringLiteral("\r\nバージョン 3.61\r\n作者：The Quorvane");
 
 // Beeps when no movie was opened or dropped; otherwise shows the full-screen window.
 void FullScreenCommand(const Module1& m, Platform& platform, MainWindowView& view);

@@ -8,7 +8,7 @@ namespace rv {
 
 namespace {
 
-// Drawings are kept this far at most; a larger box still draws, but only within its size.
+// Drawings are kept this far at most; a larger box shows black beyond.
 constexpr int MaxSurfaceSide = 8192;
 
 }  // namespace
@@ -24,7 +24,9 @@ QImage& PictureBox::surface() {
 }
 
 void PictureBox::ensureSurface(QSize size) {
-    const QSize needed = surface_.size().expandedTo(size).expandedTo(QSize(1, 1));
+    // However large the box is made (a window may be asked for any size), the surface stays bounded.
+    const QSize needed =
+        surface_.size().expandedTo(size).expandedTo(QSize(1, 1)).boundedTo(QSize(MaxSurfaceSide, MaxSurfaceSide));
     if (needed == surface_.size()) return;
     QImage grown(needed, QImage::Format_RGB32);
     grown.fill(Qt::black);
@@ -49,7 +51,7 @@ void PictureBox::drawPicture(const QImage& picture, QPoint at, const QRect& sour
     // The surface grows to keep a drawing that reaches past the box, so that it shows once the
     // box is made larger; only what lies left of or above the surface is lost.
     const QPoint farEnd = topLeft + QPoint(part.width(), part.height());
-    ensureSurface(size().expandedTo(QSize(std::min(farEnd.x(), MaxSurfaceSide), std::min(farEnd.y(), MaxSurfaceSide))));
+    ensureSurface(size().expandedTo(QSize(farEnd.x(), farEnd.y())));
     QPainter(&surface_).drawImage(topLeft, picture, part);
     update(QRect(topLeft, part.size()));
 }

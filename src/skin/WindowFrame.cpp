@@ -27,6 +27,10 @@ void setOuterHeightTwips(QWidget& window, int height, int tpp) {
     window.resize(window.width(), twipsToPixels(height, tpp) - frameExtra(window).height());
 }
 
+QSize restoredOuterSizeTwips(QSize storedTwips, QSize availablePixels, int tpp) {
+    return storedTwips.boundedTo(availablePixels * tpp);
+}
+
 bool isNormalState(const QWidget& window) {
     return !(window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
@@ -42,7 +46,8 @@ void OuterSizeRequest::settle(QWidget& window, int tpp) {
     if (!pending_ || !window.isVisible() || !isNormalState(window) || frameExtra(window).isNull()) return;
     const QSize outer = *pending_;
     pending_.reset();
-    const QSize inner = QSize(twipsToPixels(outer.width(), tpp), twipsToPixels(outer.height(), tpp)) - frameExtra(window);
+    const QSize inner =
+        QSize(twipsToPixels(outer.width(), tpp), twipsToPixels(outer.height(), tpp)) - frameExtra(window);
     if (inner == window.size()) return;
     asked_ = inner;  // before asking: some window systems deliver the resize while it is being asked
     window.resize(inner);

@@ -13,6 +13,10 @@ QSize innerSizeTwips(const QWidget& window, int tpp);
 void setOuterWidthTwips(QWidget& window, int width, int tpp);
 void setOuterHeightTwips(QWidget& window, int height, int tpp);
 
+// A stored outer size as a window may take it again: no larger than the part of the screen a
+// window may fill, however large the number that a settings file holds.
+QSize restoredOuterSizeTwips(QSize storedTwips, QSize availablePixels, int tpp);
+
 // Neither minimised nor maximised (nor full screen): the only state whose size may be set or kept.
 bool isNormalState(const QWidget& window);
 

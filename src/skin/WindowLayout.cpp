@@ -2,11 +2,11 @@
 
 #include "app/Module1.h"
 #include "app/Twips.h"
+#include "app/WidgetTwips.h"
 #include "platform/Platform.h"
 #include "skin/BarDrawing.h"
 #include "skin/BarGeometry.h"
 #include "skin/PictureBox.h"
-#include "skin/WidgetTwips.h"
 #include "skin/WindowFrame.h"
 
 namespace rv {

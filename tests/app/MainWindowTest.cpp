@@ -1,11 +1,12 @@
+#include <gtest/gtest.h>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <gtest/gtest.h>
 
 #include "FakePlatform.h"
 #include "TempFolder.h"
 #include "app/Main.h"
 #include "app/Module1.h"
+#include "app/Settings.h"
 #include "app/frmMain.h"
 #include "playback/MovieControl.h"
 
@@ -37,6 +38,25 @@ TEST_F(MainTest, FirstInstanceTakesMovieFolderAndSettings) {
     EXPECT_EQ(m.AppFolder, folder.path());
     EXPECT_EQ(m.Settings.SkinName, "Default");
     EXPECT_TRUE(folder.exists("RV36.ini"));
+}
+
+// A stored skin that no longer reads gives way to the default skin, so the bar keeps its buttons;
+// one that reads, whatever blanks end its name, is kept.
+TEST_F(MainTest, StoredSkinThatCannotBeReadFallsBackToTheDefault) {
+    folder.write("skins/Default", "tile.png\r\nback.png\r\n");
+    folder.write("skins/Blue ", "blue-tile.png\r\n");
+    const std::pair<QString, QString> cases[] = {{"Gone", "Default"}, {"Blue ", "Blue "}, {"", "Default"}};
+    for (const auto& [stored, used] : cases) {
+        Module1 fresh;
+        fresh.AppFolder = folder.path();
+        fresh.Settings = defaultSettings();
+        fresh.Settings.SkinName = stored;
+        ASSERT_TRUE(SaveSettings(fresh));
+        Module1 started;
+        ASSERT_TRUE(Main(started, platform));
+        EXPECT_EQ(started.Settings.SkinName, used) << stored.toStdString();
+        EXPECT_EQ(started.SkinImages[0], used == "Default" ? "tile.png" : "blue-tile.png") << stored.toStdString();
+    }
 }
 
 TEST_F(MainTest, LoadStepAppliesSettingsAndPlaysCommandLineMovie) {

@@ -1,5 +1,5 @@
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 #include "TempFolder.h"
 #include "app/Module1.h"
@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"LeadingSpacesSkipped", "  Default,  0,  /home/u/, 0,0,8500,7000,   1\r\n", Typical},
         ParseCase{"QuotedFieldsHoldCommas", "\"Blue, dark\",2,\"/m/a,b/\",1,-1,9000,6000,0\r\n",
                   make("Blue, dark", 2, "/m/a,b/", 1, -1, 9000, 6000, 0)},
+        ParseCase{"DoubledQuoteInQuotes", "\"say \"\"hi\"\"\",0,\"\"\"\",0,0,1,2,3",
+                  make("say \"hi\"", 0, "\"", 0, 0, 1, 2, 3)},
+        ParseCase{"UnclosedQuoteRunsToTheEnd", "A,0,/x/,0,0,1,2,\"3,4", make("A", 0, "/x/", 0, 0, 1, 2, 0)},
         ParseCase{"QuotedNumber", "Default,\"1\",/x/,2,51,1,2,\"0\"", make("Default", 1, "/x/", 2, 51, 1, 2, 0)},
         ParseCase{"TextInNumberFieldIsZero", "Default,abc,/x/,two,3x,8500,7000,1",
                   make("Default", 0, "/x/", 0, 0, 8500, 7000, 1)},
@@ -53,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ExtraFieldsAndLinesIgnored", "A,1,/x/,2,3,4,5,6,7,8\r\nmore,lines\r\n",
                   make("A", 1, "/x/", 2, 3, 4, 5, 6)},
         // A comma in the folder shifts every later field by one.
-        ParseCase{"CommaInFolder", "Default,0,/a,b/,0,0,8500,7000,1\r\n", make("Default", 0, "/a", 0, 0, 0, 8500, 7000)},
+        ParseCase{"CommaInFolder", "Default,0,/a,b/,0,0,8500,7000,1\r\n",
+                  make("Default", 0, "/a", 0, 0, 0, 8500, 7000)},
         ParseCase{"Empty", "", std::nullopt},
         ParseCase{"SevenFields", "Default,0,/home/u/,0,0,8500,7000\r\n", std::nullopt},
         ParseCase{"SevenFieldsAndComma", "Default,0,/home/u/,0,0,8500,7000,", std::nullopt}),
@@ -62,8 +66,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SettingsLine, WritesEightFieldsWithCrLf) {
     EXPECT_EQ(settingsLine(make("Default", 0, "/home/u/", 0, -1, 8500, 7000, 1)),
               QByteArray("Default,0,/home/u/,0,-1,8500,7000,1\r\n"));
-    // Texts are written as they stand, even when they hold commas or quotes.
-    EXPECT_EQ(settingsLine(make("a,b", 2, "\"q\"/", 1, 51, -3, 0, 0)), QByteArray("a,b,2,\"q\"/,1,51,-3,0,0\r\n"));
+    // A text the reader would split or trim is quoted, a quote inside doubled; others stand as they are.
+    EXPECT_EQ(settingsLine(make("a,b", 2, "\"q\"/", 1, 51, -3, 0, 0)),
+              QByteArray("\"a,b\",2,\"\"\"q\"\"/\",1,51,-3,0,0\r\n"));
+    EXPECT_EQ(settingsLine(make("Blue ", 0, "/my q\"uote/", 0, 0, 1, 1, 1)),
+              QByteArray("\"Blue \",0,/my q\"uote/,0,0,1,1,1\r\n"));
+}
+
+// Whatever the texts hold, the line the program writes reads back as the settings it was made of.
+TEST(SettingsLine, EveryWrittenLineReadsBackTheSame) {
+    const QString texts[] = {
+        "/home/u/Clips, old/", "Blue ",           " Blue", "  ",    "\"", "\"quoted\"",          "a\"\"b",
+        "/line\nbreak/",       "/cr\rand\r\nlf/", ",",     "\",\"", "",   "/ホーム/映画, 古い/",
+    };
+    for (const QString& text : texts) {
+        const Settings written = make(text, 1, text, 2, -1, 9000, 6000, 0);
+        const auto read = parseSettings(QString::fromLocal8Bit(settingsLine(written)));
+        ASSERT_TRUE(read) << text.toStdString();
+        EXPECT_EQ(*read, written) << text.toStdString();
+    }
 }
 
 class SettingsFile : public ::testing::Test {

@@ -42,7 +42,6 @@ QStringList launchArguments(const QString& fileValue, const QString& movie) {
                 word += c;
         } else if (c == ' ') {
             if (inWord) words.append(word);
-            if (!words.isEmpty() && words.first() == "env") words.removeFirst();  // env runs the rest
             word.clear();
             inWord = false;
         } else {
@@ -54,7 +53,9 @@ QStringList launchArguments(const QString& fileValue, const QString& movie) {
         }
     }
     if (inWord) words.append(word);
-    if (!words.isEmpty() && words.first() == "env") words.removeFirst();  // env runs the rest
+    // The shell runs its $0 with the rest.
+    if (words.size() >= 3 && words[0] == "/bin/sh" && words[1] == "-c" && words[2] == "exec \"$0\" \"$@\"")
+        words.remove(0, 3);
     for (QString& w : words) {
         QString expanded;
         for (qsizetype i = 0; i < w.size(); ++i) {
@@ -123,7 +124,8 @@ TEST(DesktopEntry, BothEscapingLayersAreWritten) {
     ASSERT_TRUE(entry);
     EXPECT_EQ(entryValue(*entry, "Exec"), "\"/a\\\\\\\\b \\\\$c/reel-vortex\" %f");
     EXPECT_EQ(entryValue(*entry, "Icon"), "/a\\\\b $c/RV36.png");
-    EXPECT_EQ(entryValue(desktopEntryText("/100%/").value(), "Exec"), "env \"/100%%/reel-vortex\" %f");
+    EXPECT_EQ(entryValue(desktopEntryText("/100%/").value(), "Exec"),
+              "/bin/sh -c \"exec \\\\\"\\\\$0\\\\\" \\\\\"\\\\$@\\\\\"\" \"/100%%/reel-vortex\" %f");
 }
 
 // Whatever the folder is called, a launcher starts the program in it with the movie's path,
@@ -139,6 +141,8 @@ TEST(DesktopEntry, LauncherStartsTheProgramWithTheMovieAlone) {
         "/home/u/line\nbreak\ttab\rreturn/",
         "/home/u/'single' ; & | < > ~ * ? # ( ) = [x]/",
         "/home/u/ends with blank /",
+        "/home/u/a=b%/",
+        "/home/u/x=1 %f $y=\"z\"/",
     };
     const QString movie = "/movies/a movie $x \"y\" %f.swf";
     for (const QString& folder : folders) {

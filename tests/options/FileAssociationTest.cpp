@@ -82,60 +82,94 @@ TEST_F(Registration, RefreshesTheDesktopDatabaseWhenTheToolIsInstalled) {
     EXPECT_EQ(platform.toolRuns[0].second, (QStringList{"-q", platform.dataFolder + "/applications"}));
 }
 
-// Nothing is reported, whatever could not be done; what could not be done safely is not done.
-TEST_F(Registration, FailuresStillConfirm) {
+// What could not be done is said, and the default opener is never pointed at an entry that was
+// not written.
+TEST(RegistrationFailure, IsReportedAndChangesNoDefault) {
     struct Case {
         const char* what;
         std::function<void(TempHome&)> arrange;
         bool entryWritten;
-        bool mimeAppsWritten;
+        QString reason;
     };
     const Case cases[] = {
-        {"home folder unknown", [](TempHome& t) { t.platform.dataFolder.clear(); }, false, false},
+        {"home folder unknown", [](TempHome& t) { t.platform.dataFolder.clear(); }, false,
+         "ユーザーのデータフォルダが分かりません。"},
+        {"data folder that cannot be written",
+         [](TempHome& t) {
+             t.home.write("blocked", "a file where a folder should be");
+             t.platform.dataFolder = t.home.path() + "blocked/share";
+         },
+         false, " を書き込めませんでした。"},
         {"unreadable mimeapps.list is not replaced",
-         [](TempHome& t) { QDir().mkpath(t.home.path() + ".config/mimeapps.list"); }, true, false},
+         [](TempHome& t) { QDir().mkpath(t.home.path() + ".config/mimeapps.list"); }, true,
+         "/mimeapps.list を書き換えられませんでした。"},
         {"program folder that an entry cannot hold",
-         [](TempHome& t) { t.m.AppFolder = t.home.path() + "a" + QChar(0x1B) + "/"; }, false, false},
+         [](TempHome& t) { t.m.AppFolder = t.home.path() + "a" + QChar(0x1B) + "/"; }, false,
+         "このフォルダの名前はデスクトップエントリに書けません:\n"},
     };
     for (const Case& c : cases) {
         TempHome t;
+        t.platform.installedTools.insert("update-desktop-database");
         c.arrange(t);
         RegisterFileAssociation(t.m, t.platform);
         EXPECT_EQ(!t.desktopEntry().isEmpty(), c.entryWritten) << c.what;
-        EXPECT_EQ(!t.mimeApps().isEmpty(), c.mimeAppsWritten) << c.what;
         EXPECT_EQ(QDir(t.home.path() + ".config").entryList(QDir::Files), QStringList()) << c.what;
-        t.expectConfirmed();
+        ASSERT_EQ(t.platform.messages.size(), 1u) << c.what;
+        const test::RecordedMessage& message = t.platform.messages[0];
+        EXPECT_TRUE(message.text.startsWith(NotRegisteredMessage)) << c.what;
+        EXPECT_TRUE(message.text.contains(c.reason)) << c.what << ": " << message.text.toStdString();
+        EXPECT_EQ(message.title, "REEL VORTEX") << c.what;
+        EXPECT_EQ(message.icon, MessageIcon::Warning) << c.what;
+        EXPECT_EQ(t.platform.hourglassChanges, (std::vector<bool>{true, false})) << c.what;
+        EXPECT_TRUE(t.platform.toolRuns.empty()) << c.what;
     }
 }
 
-// A real launcher of the desktop (GLib's) opens a movie with the registered entry: the program in
-// an awkwardly named folder receives the movie's path as its one, whole argument.
-TEST_F(Registration, DesktopOpensMovieWithTheProgram) {
+// A real launcher of the desktop (GLib's) opens a movie with the registered entry: whatever the
+// program's folder is called, the program in it receives the movie's path as its one, whole
+// argument, even when the movie file itself is executable.
+TEST(RegistrationLaunch, DesktopOpensMovieWithTheProgram) {
     const QString gio = QStandardPaths::findExecutable("gio");
     if (gio.isEmpty()) GTEST_SKIP() << "gio (libglib2.0-bin) is not installed";
-    m.AppFolder = home.path() + "prog \"q\" $HOME `x` \\b 100% 日本/";
-    const QString args = home.path() + "args.txt";
-    home.write("prog \"q\" $HOME `x` \\b 100% 日本/reel-vortex",
-               "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$RV_ARGS\"\n");
-    QFile::setPermissions(m.AppFolder + "reel-vortex", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString movie = home.path() + "a movie $x \"y\" 'z' %f.swf";
-    home.write("a movie $x \"y\" 'z' %f.swf", "FWS");
-    RegisterFileAssociation(m, platform);
+    const QString folders[] = {
+        "prog \"q\" $HOME `x` \\b 100% 日本",
+        "a=b%",
+        "x=1 %f %% $y=\"z\"",
+        "line\nbreak",
+        " blank at both ends ",
+        "'single' ; & | < > ~ * ? # ( )",
+        "映画プレーヤー",
+    };
+    for (const QString& name : folders) {
+        SCOPED_TRACE(name.toStdString());
+        TempHome t;
+        t.m.AppFolder = t.home.path() + name + "/";
+        const QString args = t.home.path() + "args.txt";
+        t.home.write(name + "/reel-vortex", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$RV_ARGS\"\n");
+        QFile::setPermissions(t.m.AppFolder + "reel-vortex", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // An executable movie that would say so if it were run instead of the program.
+        const QString movie = t.home.path() + "a movie $x \"y\" 'z' %f.swf";
+        t.home.write("a movie $x \"y\" 'z' %f.swf", "#!/bin/sh\necho movie-ran > \"$RV_ARGS\"\n");
+        QFile::setPermissions(movie, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        RegisterFileAssociation(t.m, t.platform);
+        ASSERT_EQ(t.platform.messages.size(), 1u);
+        ASSERT_EQ(t.platform.messages[0].text, RegisteredMessage);
 
-    QProcess open;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_DATA_HOME", platform.dataFolder);
-    env.insert("XDG_CONFIG_HOME", platform.configFolder);
-    env.insert("XDG_CACHE_HOME", home.path() + ".cache");
-    env.insert("RV_ARGS", args);
-    open.setProcessEnvironment(env);
-    open.start(gio, {"open", movie});
-    ASSERT_TRUE(open.waitForFinished());
-    ASSERT_EQ(open.exitCode(), 0) << open.readAllStandardError().toStdString();
-    // The launcher starts the program and returns; wait for the program to have written.
-    for (int i = 0; i < 600 && home.read("args.txt").isEmpty(); ++i) QThread::msleep(50);
-    EXPECT_EQ(QString::fromUtf8(home.read("args.txt")), "1\n" + movie + "\n");
+        QProcess open;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", t.home.path());
+        env.insert("XDG_DATA_HOME", t.platform.dataFolder);
+        env.insert("XDG_CONFIG_HOME", t.platform.configFolder);
+        env.insert("XDG_CACHE_HOME", t.home.path() + ".cache");
+        env.insert("RV_ARGS", args);
+        open.setProcessEnvironment(env);
+        open.start(gio, {"open", movie});
+        ASSERT_TRUE(open.waitForFinished());
+        ASSERT_EQ(open.exitCode(), 0) << open.readAllStandardError().toStdString();
+        // The launcher starts the program and returns; wait for the program to have written.
+        for (int i = 0; i < 600 && t.home.read("args.txt").isEmpty(); ++i) QThread::msleep(50);
+        EXPECT_EQ(QString::fromUtf8(t.home.read("args.txt")), "1\n" + movie + "\n");
+    }
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "FakePlatform.h"
 #include "TempFolder.h"
 #include "app/Module1.h"
+#include "app/OptionDialogCommand.h"
 #include "app/frmMain.h"
-#include "options/OptionDialogCommand.h"
 #include "options/frmOption.h"
 #include "playback/MovieControl.h"
 

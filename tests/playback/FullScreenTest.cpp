@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <functional>
 
-#include "FakePlatform.h"
-#include "TempFolder.h"
+#include "MainWindowFixture.h"
 #include "TinyMovie.h"
 #include "app/Module1.h"
 #include "app/frmMain.h"
@@ -16,17 +16,11 @@ using namespace rv;
 
 namespace {
 
-class FullScreenTest : public ::testing::Test {
+class FullScreenTest : public test::MainWindowFixture {
 protected:
-    test::TempFolder folder;
-    test::FakePlatform platform;
-    Module1 m;
-    std::unique_ptr<frmMain> window;
-
     void SetUp() override {
-        m.AppFolder = folder.path();
         platform.screen = QSize(1024, 768);
-        window = std::make_unique<frmMain>(m, platform);
+        makeWindow();
         window->show();
         m.CurrentMovie = test::writeTinyMovie(folder, "intro.swf", 30);
         window->subOLE();
@@ -91,6 +85,42 @@ TEST_F(FullScreenTest, ClickOnTheMarginGivesTheMovieBackAndClosesTheWindow) {
         EXPECT_EQ(window->Flash->movie(), m.CurrentMovie);
         EXPECT_EQ(window->Flash->frameNum(), 22);
         EXPECT_EQ(window->Flash->isRunning(), playing);
+    }
+}
+
+// Leaving during the hand-over's wait (a click on the margin or a close) cancels the hand-over:
+// the main window keeps its movie as it was, the window goes, and full screen works again later.
+TEST_F(FullScreenTest, LeavingDuringTheHandOverCancelsItCleanly) {
+    const std::pair<const char*, std::function<void(frmFull*)>> ways[] = {
+        {"click on the margin", [](frmFull* full) { QTest::mouseClick(full, Qt::LeftButton, {}, QPoint(5, 5)); }},
+        {"close", [](frmFull* full) { full->close(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        m.IsPlaying = true;
+        window->Flash->setMovie(m.CurrentMovie);
+        window->Flash->setFrameNum(12);
+        window->Flash->play();
+        QPointer<frmFull> full;
+        bool left = false;
+        platform.atYield(1, [&, leave = leave] {
+            full = window->findChild<frmFull*>();
+            left = full != nullptr;
+            if (full) leave(full);
+        });
+        enter();
+        deleteClosed();
+        ASSERT_TRUE(left) << "the user left during the hand-over's wait";
+        EXPECT_FALSE(full) << "the window is gone";
+        EXPECT_EQ(window->Flash->movie(), m.CurrentMovie);
+        EXPECT_TRUE(window->Flash->isRunning());
+        EXPECT_GE(window->Flash->frameNum(), 12);
+
+        QPointer<frmFull> again = enter();
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->Flash2->movie(), m.CurrentMovie);
+        again->close();
+        deleteClosed();
     }
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "FakePlatform.h"
+#include "MainWindowFixture.h"
 #include "MovieFixtures.h"
 #include "TempFolder.h"
 #include "TinyMovie.h"
@@ -28,19 +28,14 @@ using namespace rv;
 
 namespace {
 
-class MainWindowPlaybackTest : public ::testing::Test {
+class MainWindowPlaybackTest : public test::MainWindowFixture {
 protected:
-    test::TempFolder folder;
-    test::FakePlatform platform;
-    Module1 m;
-    std::unique_ptr<frmMain> window;
     QString movie;
 
     void SetUp() override {
         movie = test::writeTinyMovie(folder, "intro.swf", 30);
-        m.AppFolder = folder.path();
         m.Settings.LastFolder = "/old/";
-        window = std::make_unique<frmMain>(m, platform);
+        makeWindow();
     }
     void openMovie(const QString& path) {
         m.CurrentMovie = path;
@@ -281,6 +276,24 @@ TEST_F(MainWindowPlaybackTest, HeldStepButtonStepsTheMovieAndWrapsAtEitherEnd) {
             EXPECT_EQ(window->Flash->isRunning(), playing);
         }
     }
+}
+
+// Closing the main window while a step button is held ends the scrub loop there, so the run can
+// end; were it to go on, a release many passes later stops it and the test fails.
+TEST_F(MainWindowPlaybackTest, ClosingDuringAScrubEndsTheLoop) {
+    window->show();
+    openMovie(movie);
+    platform.atYield(3, [&] { window->close(); });
+    bool stillScrubbing = false;
+    platform.atYield(100, [&] {
+        stillScrubbing = window->IsHolding();
+        emit window->picBar1->mouseReleased(QPoint(1, 1), Qt::LeftButton);
+    });
+    m.HoverButton = 4;
+    emit window->picBar1->mousePressed(QPoint(1, 1), Qt::LeftButton);
+    EXPECT_FALSE(stillScrubbing);
+    EXPECT_FALSE(window->IsHolding());
+    EXPECT_EQ(platform.processEnds, 1);
 }
 
 TEST_F(MainWindowPlaybackTest, CaptureOfTheMainWindowIsTheMovieAreaSize) {

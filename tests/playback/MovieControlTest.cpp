@@ -1,8 +1,9 @@
 // The movie control as its callers use it: loading, frame numbers, play and stop, scale modes
 // and the background colour rule, seen through what the widget paints.
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
+#include "Eventually.h"
 #include "MovieFixtures.h"
 #include "TempFolder.h"
 #include "playback/MovieControl.h"
@@ -105,7 +106,7 @@ TEST_F(MovieControlTest, PlayRunsOnAndStopKeepsTheFrame) {
     control.setFrameNum(2);
     control.play();
     EXPECT_TRUE(control.isRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(control.frameNum() >= 4, 10000);
+    ASSERT_TRUE(test::eventually([&] { return control.frameNum() >= 4; }));
     control.stop();
     EXPECT_FALSE(control.isRunning());
     const int stopped = control.frameNum();
@@ -119,7 +120,7 @@ TEST_F(MovieControlTest, WithoutLoopPlaybackHaltsOnTheLastFrame) {
     control.setLoop(false);
     control.setFrameNum(7);
     control.play();
-    QTRY_VERIFY_WITH_TIMEOUT(control.frameNum() == 9, 10000);
+    ASSERT_TRUE(test::eventually([&] { return control.frameNum() == 9; }));
     QTest::qWait(200);  // several frames' time at 30 per second
     EXPECT_EQ(control.frameNum(), 9);
 }
@@ -128,7 +129,14 @@ TEST_F(MovieControlTest, WithLoopPlaybackWrapsToTheFirstFrame) {
     control.setMovie(path("bar.swf"));
     control.setFrameNum(8);
     control.play();
-    QTRY_VERIFY_WITH_TIMEOUT(control.frameNum() < 8, 10000);
+    ASSERT_TRUE(test::eventually([&] { return control.frameNum() < 8; }));
+}
+
+// The wait above can fail: a movie that never moves is reported.
+TEST_F(MovieControlTest, WaitingForPlaybackThatNeverComesFails) {
+    control.setMovie(path("bar.swf"));
+    control.setFrameNum(3);
+    EXPECT_FALSE(test::eventually([&] { return control.frameNum() != 3; }, 100));
 }
 
 struct BackgroundCase {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -195,31 +196,79 @@ TEST_F(SearchCommandsTest, AfterAFilterOnlyAnotherRowEnablesTheCommands) {
     EXPECT_TRUE(commands.entryCommandsEnabled());
 }
 
-TEST_F(SearchCommandsTest, RowsWithTheSameTextActOnTheFileScannedFirst) {
-    tree.addFile("A", "movie[1].swf");
-    tree.addFile("B", "movie[1].swf");
+// Rows of the same name stand each for their own file: play, save and delete act on exactly the
+// file of the chosen row, also when a filter has left only the second of them.
+TEST_F(SearchCommandsTest, RowsWithTheSameTextEachActOnTheirOwnFile) {
+    const QString first = tree.addFile("A", "movie[1].swf", 1000);
+    const QString second = tree.addFile("A", "movie[2].swf", 9000);
     m.Settings.SkipDuplicateNames = 0;
     commands.ScanCache();
-    const QString first = state.CacheSubfolders[0] + "/movie[1].swf";
-    const QString second = state.CacheSubfolders[1] + "/movie[1].swf";
-    select(commands, 1);
-    commands.PlaySelection();
-    EXPECT_EQ(Flash.movie(), first);
+    ASSERT_EQ(rowTexts(commands.model()), QStringList({"movie", "movie"}));
+    commands.ApplyFilter("[2");
+    ASSERT_EQ(commands.model().rowCount(), 1);
+    play("movie");
+    EXPECT_EQ(Flash.movie(), second);
 
     const test::TempFolder out;
     platform.saveAnswers.push_back(out.path() + "copy");
     commands.SaveSelection();
-    EXPECT_TRUE(out.exists("copy"));
+    EXPECT_EQ(out.read("copy").size(), 9000);
 
     platform.messageAnswers.push_back(MessageAnswer::Yes);
     commands.subDelete();
-    EXPECT_FALSE(QFileInfo::exists(first));
-    EXPECT_TRUE(QFileInfo::exists(second));
-    // The row left now stands for the second file.
-    select(commands, 0);
+    EXPECT_TRUE(QFileInfo::exists(first));
+    EXPECT_FALSE(QFileInfo::exists(second));
+
+    // Back to the whole list: the row left is the first file's, and choosing it plays that file
+    // although the row played last had the same text.
+    commands.ApplyFilter("");
+    ASSERT_EQ(commands.model().rowCount(), 1);
+    play("movie");
+    EXPECT_EQ(Flash.movie(), first);
+    EXPECT_TRUE(commands.entryCommandsEnabled());
+}
+
+// Two folders, rows of one name: each row plays its own folder's file.
+TEST_F(SearchCommandsTest, SameNameInTwoFoldersPlaysEachFolderFile) {
+    tree.addFile("A", "movie[1].swf");
+    tree.addFile("B", "movie[1].swf");
+    m.Settings.SkipDuplicateNames = 0;
+    commands.ScanCache();
+    for (int row : {1, 0}) {
+        select(commands, row);
+        commands.PlaySelection();
+        EXPECT_EQ(Flash.movie(), state.CacheSubfolders[row] + "/movie[1].swf");
+    }
+}
+
+// A file that cannot be removed keeps its row and entry, and the user is told so; a file that is
+// already gone is not reported, and its row goes as the user asked.
+TEST_F(SearchCommandsTest, DeleteOfAFileThatCannotBeRemovedKeepsItsRowAndSaysSo) {
+    const QString blocked = tree.addFile("A", "blocked[1].swf");
+    const QString gone = tree.addFile("A", "gone[1].swf");
+    tree.addFile("A", "movie[1].swf");
+    commands.ScanCache();
+    // A folder with something in it stands at the path: no user can remove it as a file.
+    ASSERT_TRUE(QFile::remove(blocked));
+    ASSERT_TRUE(QDir().mkpath(blocked + "/inside"));
+    ASSERT_TRUE(QFile::remove(gone));
+
+    play("blocked");
     platform.messageAnswers.push_back(MessageAnswer::Yes);
     commands.subDelete();
-    EXPECT_FALSE(QFileInfo::exists(second));
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].text, blocked + QStringLiteral(" を削除できませんでした。"));
+    EXPECT_EQ(platform.messages[1].icon, MessageIcon::Warning);
+    EXPECT_EQ(rowTexts(commands.model()), QStringList({"blocked", "gone", "movie"}));
+    EXPECT_TRUE(commands.entryCommandsEnabled());
+
+    play("gone");
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    commands.subDelete();
+    EXPECT_EQ(platform.messages.size(), 3u) << "only the question";
+    EXPECT_EQ(rowTexts(commands.model()), QStringList({"blocked", "movie"}));
+    commands.ApplyFilter("");
+    EXPECT_EQ(rowTexts(commands.model()), QStringList({"blocked", "movie"}));
 }
 
 TEST_F(SearchCommandsTest, NamesDifferingInCaseEachActOnTheirOwnFile) {

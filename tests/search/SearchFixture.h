@@ -10,6 +10,7 @@
 #include "FakePlatform.h"
 #include "app/Module1.h"
 #include "playback/MovieControl.h"
+#include "playback/MovieOps.h"
 #include "search/CacheFolders.h"
 #include "search/ResultListModel.h"
 #include "search/SearchCommands.h"
@@ -26,6 +27,7 @@ protected:
     FakePlatform platform;
     Module1 m;
     MovieControl Flash;
+    MovieControlOps flashOps{Flash};
     QStringList captions;
     SearchState state;
 
@@ -36,7 +38,7 @@ protected:
     }
 
     MainWindowLink link() {
-        return {Flash, [this](const QString& title) { captions.append(title); }};
+        return {flashOps, [this](const QString& title) { captions.append(title); }};
     }
 
     static QStringList rowTexts(const ResultListModel& model) {

@@ -2,7 +2,7 @@
 // buttons and the menu button. Drawn with the bundled skin, read from the source tree.
 #include <gtest/gtest.h>
 
-#include "FakePlatform.h"
+#include "MainWindowFixture.h"
 #include "app/Module1.h"
 #include "app/frmMain.h"
 #include "skin/BarGeometry.h"
@@ -13,17 +13,13 @@ using namespace rv;
 
 namespace {
 
-class ButtonRepaintTest : public ::testing::Test {
+class ButtonRepaintTest : public test::MainWindowFixture {
 protected:
-    test::FakePlatform platform;
-    Module1 m;
-    std::unique_ptr<frmMain> window;
-
     void SetUp() override {
-        m.AppFolder = QStringLiteral(RV_SOURCE_DIR "/");
+        m.AppFolder = QStringLiteral(RV_SOURCE_DIR "/");  // the bundled skin
         m.Settings.SkinName = "Default";
         ASSERT_TRUE(LoadSkinFile(m));
-        window = std::make_unique<frmMain>(m, platform);
+        makeWindow();
         window->load();
         window->show();
     }

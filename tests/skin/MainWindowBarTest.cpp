@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "FakePlatform.h"
+#include "MainWindowFixture.h"
 #include "TempFolder.h"
 #include "app/Module1.h"
 #include "app/frmMain.h"
@@ -58,15 +58,9 @@ void writeColourSkin(const test::TempFolder& folder, const QString& name) {
     folder.write("skins/piece.png", solid({3, 20}, SidePiece));
 }
 
-class MainWindowBarTest : public ::testing::Test {
+class MainWindowBarTest : public test::MainWindowFixture {
 protected:
-    test::TempFolder folder;
-    test::FakePlatform platform;
-    Module1 m;
-    std::unique_ptr<frmMain> window;
-
     void SetUp() override {
-        m.AppFolder = folder.path();
         m.Settings.SkinName = "Colours";
         m.Settings.WindowWidth = 3000;  // 200 x 150 pixels
         m.Settings.WindowHeight = 2250;
@@ -75,7 +69,7 @@ protected:
 
     void open() {
         LoadSkinFile(m);
-        window = std::make_unique<frmMain>(m, platform);
+        makeWindow();
         window->load();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -140,6 +134,28 @@ TEST_F(MainWindowBarTest, StoredSizeOfNothingStillShowsAWindow) {
     EXPECT_GE(outerSize().height(), 32) << "at least a caption bar";
     EXPECT_GE(outerSize().width(), 43) << "the first layout gives it the strip's width";
     EXPECT_GT(window->size().height(), 0);
+}
+
+// A huge stored size (a file edited by hand or broken) opens a window no larger than the screen
+// lets it be, quickly and with bars of bounded size; closing stores that size.
+TEST_F(MainWindowBarTest, HugeStoredSizeIsBoundedByTheScreen) {
+    platform.available = QSize(800, 560);
+    m.Settings.WindowWidth = 100'000;
+    m.Settings.WindowHeight = 100'000;
+    open();
+    EXPECT_LE(outerSize().width(), 800);
+    EXPECT_LE(outerSize().height(), 560);
+    EXPECT_LE(m.Settings.WindowWidth, 800 * 15);
+    EXPECT_LE(m.Settings.WindowHeight, 560 * 15);
+}
+
+// However large a picture box is made, its drawing surface stays bounded.
+TEST(PictureBoxSurface, StaysBoundedForAHugeBox) {
+    PictureBox box;
+    box.resize(20'000, 10);
+    box.drawPicture(QImage(4, 4, QImage::Format_RGB32), QPoint(40'000, 10), QRect(0, 0, 4, 4));
+    EXPECT_LE(box.surface().width(), 8192);
+    EXPECT_LE(box.surface().height(), 8192);
 }
 
 TEST_F(MainWindowBarTest, HoverLightsOneButtonAtATime) {

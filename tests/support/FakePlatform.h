@@ -35,6 +35,7 @@ public:
         ++pointerFrees;
     }
     QSize screenSize() const override { return screen; }
+    QSize availableScreenSize() const override { return available; }
     int twipsPerPixel() const override { return tpp; }
     bool anotherInstanceRunning() override { return otherInstance; }
     QString programFolder() const override { return folder; }
@@ -69,6 +70,7 @@ public:
 
     // Machine facts.
     QSize screen{1024, 768};
+    QSize available{1024, 768};
     int tpp = 15;
     bool otherInstance = false;
     QString folder = QStringLiteral("/opt/reel-vortex");

@@ -16,10 +16,13 @@ std::uint8_t mix(std::uint8_t a, std::uint8_t b, double t) {
     return static_cast<std::uint8_t>(std::lround(a + (static_cast<double>(b) - a) * t));
 }
 
-Rgba mix(const Rgba& a, const Rgba& b, double t) { return {mix(a.r, b.r, t), mix(a.g, b.g, t), mix(a.b, b.b, t), mix(a.a, b.a, t)}; }
+Rgba mix(const Rgba& a, const Rgba& b, double t) {
+    return {mix(a.r, b.r, t), mix(a.g, b.g, t), mix(a.b, b.b, t), mix(a.a, b.a, t)};
+}
 
 Matrix mix(const Matrix& a, const Matrix& b, double t) {
-    return {mix(a.a, b.a, t), mix(a.b, b.b, t), mix(a.c, b.c, t), mix(a.d, b.d, t), mix(a.tx, b.tx, t), mix(a.ty, b.ty, t)};
+    return {mix(a.a, b.a, t), mix(a.b, b.b, t),   mix(a.c, b.c, t),
+            mix(a.d, b.d, t), mix(a.tx, b.tx, t), mix(a.ty, b.ty, t)};
 }
 
 FillStyle mix(const FillStyle& a, const FillStyle& b, double t) {
@@ -38,7 +41,8 @@ FillStyle mix(const FillStyle& a, const FillStyle& b, double t) {
 
 LineStyle mix(const LineStyle& a, const LineStyle& b, double t) {
     LineStyle out = a;
-    out.width = static_cast<std::uint16_t>(std::lround(mix(static_cast<double>(a.width), static_cast<double>(b.width), t)));
+    out.width =
+        static_cast<std::uint16_t>(std::lround(mix(static_cast<double>(a.width), static_cast<double>(b.width), t)));
     out.color = mix(a.color, b.color, t);
     if (a.fill && b.fill) out.fill = mix(*a.fill, *b.fill, t);
     return out;
@@ -60,7 +64,11 @@ struct Pen {
 CurvedEdge asCurve(const ShapeRecord& record, const Pen& from) {
     if (const auto* curved = std::get_if<CurvedEdge>(&record)) return *curved;
     const auto& straight = std::get<StraightEdge>(record);
-    return {(from.x + straight.x) / 2, (from.y + straight.y) / 2, straight.x, straight.y};
+    // Summed in 64 bits: two far coordinates overflow 32, their midpoint never does.
+    const auto midpoint = [](std::int32_t a, std::int32_t b) {
+        return static_cast<std::int32_t>((std::int64_t{a} + b) / 2);
+    };
+    return {midpoint(from.x, straight.x), midpoint(from.y, straight.y), straight.x, straight.y};
 }
 
 // Walks the end records in step with the start records; style changes in the end records only move the pen.

@@ -1,9 +1,9 @@
-#include "playback/frmMainView.h"
+#include "app/frmMainView.h"
 
 #include <QCursor>
 
+#include "app/OptionDialogCommand.h"
 #include "app/frmMain.h"
-#include "options/OptionDialogCommand.h"
 #include "platform/Platform.h"
 #include "playback/Capture.h"
 #include "playback/MovieControl.h"

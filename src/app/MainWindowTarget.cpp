@@ -1,4 +1,4 @@
-#include "options/OptionTarget.h"
+#include "app/MainWindowTarget.h"
 
 #include "app/frmMain.h"
 #include "playback/MovieControl.h"

@@ -1,9 +1,9 @@
-#include "options/OptionDialogCommand.h"
+#include "app/OptionDialogCommand.h"
 
 #include <memory>
 
+#include "app/MainWindowTarget.h"
 #include "app/frmMain.h"
-#include "options/OptionTarget.h"
 #include "options/frmOption.h"
 
 namespace rv {
