@@ -2,6 +2,7 @@
 #pragma once
 
 #include "swf/format/Color.h"
+#include "swf/format/Filters.h"
 #include "swf/format/Geometry.h"
 
 #include <QString>
@@ -24,10 +25,13 @@ struct PlaceObject {
     std::optional<QString> name;
     std::optional<std::uint16_t> clipDepth;  // masks the depths above this one up to clipDepth
     std::optional<QString> className;        // version 3; kept, unused
-    std::optional<std::uint8_t> blendMode;   // version 3; parsed, not drawn yet
-    bool cacheAsBitmap = false;              // version 3
-    bool hasFilters = false;                 // version 3; the filter list is skipped
-    bool hasClipActions = false;             // kept for the action interpreter
+    // Version 3: what is absent leaves a moved object's own value as it was.
+    std::optional<FilterList> filters;
+    std::optional<std::uint8_t> blendMode;  // 0 and 1 normal ... 14 hard light
+    std::optional<bool> cacheAsBitmap;
+    std::optional<bool> visible;           // SWF 11
+    std::optional<Rgba> opaqueBackground;  // SWF 11
+    bool hasClipActions = false;           // kept for the action interpreter
     bool operator==(const PlaceObject&) const = default;
 };
 
