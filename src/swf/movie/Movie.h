@@ -38,9 +38,10 @@ struct Movie {
     std::optional<Rgba> backgroundColor;  // the first SetBackgroundColor
     std::uint32_t fileAttributes = 0;     // FileAttributes flags, 0 when absent
     std::unordered_map<std::uint16_t, Character> dictionary;
-    std::unordered_map<std::uint16_t, Rect> scalingGrids;  // DefineScalingGrid: character id -> centre
-    Timeline timeline;                                     // root frames; at least one
-    std::vector<Error> problems;                           // tags that were skipped or cut short; the movie still plays
+    // DefineScalingGrid: character id -> the centre rectangle of its scale-9 grid.
+    std::unordered_map<std::uint16_t, Rect> scalingGrids;
+    Timeline timeline;            // root frames; at least one
+    std::vector<Error> problems;  // tags that were skipped or cut short; the movie still plays
 
     // nullptr when no character has that id.
     const Character* character(std::uint16_t id) const {
