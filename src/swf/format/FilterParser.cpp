@@ -90,8 +90,9 @@ Result<Filter> readGlow(ByteReader& reader) {
 }
 
 Result<Filter> readBevel(ByteReader& reader) {
-    SWF_TRY(shadow, readRgba(reader));
+    // The file holds the highlight colour first, whatever the format's documentation calls it.
     SWF_TRY(highlight, readRgba(reader));
+    SWF_TRY(shadow, readRgba(reader));
     SWF_TRY(options, readShadowOptions(reader, true, true));
     return BevelFilter{shadow, highlight, options};
 }

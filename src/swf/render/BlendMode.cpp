@@ -31,8 +31,6 @@ int blendTerm(int sc, int sa, int dc, int da) {
     if constexpr (Mode == BlendMode::Lighten) return std::max(sc * da, dc * sa);
     if constexpr (Mode == BlendMode::Darken) return std::min(sc * da, dc * sa);
     if constexpr (Mode == BlendMode::Difference) return std::abs(sc * da - dc * sa);
-    if constexpr (Mode == BlendMode::Add) return std::min(sa * da, sc * da + dc * sa);
-    if constexpr (Mode == BlendMode::Subtract) return std::max(0, dc * sa - sc * da);
     if constexpr (Mode == BlendMode::Overlay) return 2 * dc <= da ? 2 * sc * dc : sa * da - 2 * (da - dc) * (sa - sc);
     if constexpr (Mode == BlendMode::HardLight) return 2 * sc <= sa ? 2 * sc * dc : sa * da - 2 * (da - dc) * (sa - sc);
     return 0;
@@ -56,6 +54,18 @@ QRgb over(QRgb source, QRgb destination) {
     Pixel r;
     for (int i = 0; i < 3; ++i) r.c[i] = s.c[i] + div255(d.c[i] * (255 - s.a));
     r.a = s.a + div255(d.a * (255 - s.a));
+    return pack(r);
+}
+
+// Add and subtract work on the premultiplied colours as they are, so a half-transparent object
+// adds or takes away half its colour.
+template <int Sign>
+QRgb sum(QRgb source, QRgb destination) {
+    const Pixel s = unpack(source);
+    const Pixel d = unpack(destination);
+    Pixel r;
+    for (int i = 0; i < 3; ++i) r.c[i] = std::clamp(d.c[i] + Sign * s.c[i], 0, 255);
+    r.a = s.a + d.a - div255(s.a * d.a);
     return pack(r);
 }
 
@@ -90,20 +100,6 @@ void composeWith(QImage& below, QPoint at, const QImage& layer, Op op) {
     }
 }
 
-// What lies outside the layer has its alpha, none, applied too.
-void clearOutside(QImage& image, const QRect& keep) {
-    const QRect kept = keep.intersected(image.rect());
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        if (y < kept.top() || y > kept.bottom()) {
-            std::fill(line, line + image.width(), 0);
-            continue;
-        }
-        std::fill(line, line + kept.left(), 0);
-        std::fill(line + kept.right() + 1, line + image.width(), 0);
-    }
-}
-
 }  // namespace
 
 BlendMode blendModeOf(std::uint8_t value) {
@@ -121,14 +117,12 @@ void composite(QImage& below, QPoint at, const QImage& layer, BlendMode mode) {
         case BlendMode::Lighten: return composeWith(below, at, layer, separable<BlendMode::Lighten>);
         case BlendMode::Darken: return composeWith(below, at, layer, separable<BlendMode::Darken>);
         case BlendMode::Difference: return composeWith(below, at, layer, separable<BlendMode::Difference>);
-        case BlendMode::Add: return composeWith(below, at, layer, separable<BlendMode::Add>);
-        case BlendMode::Subtract: return composeWith(below, at, layer, separable<BlendMode::Subtract>);
+        case BlendMode::Add: return composeWith(below, at, layer, sum<1>);
+        case BlendMode::Subtract: return composeWith(below, at, layer, sum<-1>);
         case BlendMode::Overlay: return composeWith(below, at, layer, separable<BlendMode::Overlay>);
         case BlendMode::HardLight: return composeWith(below, at, layer, separable<BlendMode::HardLight>);
         case BlendMode::Invert: return composeWith(below, at, layer, invert);
-        case BlendMode::Alpha:
-            composeWith(below, at, layer, alpha);
-            return clearOutside(below, QRect(at, layer.size()));
+        case BlendMode::Alpha: return composeWith(below, at, layer, alpha);
         case BlendMode::Erase: return composeWith(below, at, layer, erase);
     }
 }

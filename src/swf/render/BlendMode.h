@@ -42,10 +42,12 @@ inline bool isolatesChildren(BlendMode mode) { return mode != BlendMode::Normal;
 //   normal, layer: the layer over what is below
 //   multiply, screen, lighten, darken, difference, overlay, hard light: the separable modes,
 //     blended where both are opaque, each showing alone where the other is transparent
-//   add, subtract: colour channels added / taken from what is below, with a floor and ceiling
+//   add, subtract: premultiplied colour added to / taken from what is below, with a ceiling and
+//     a floor
 //   invert: what is below inverted where the layer covers it
 //   alpha, erase: what is below keeps the layer's alpha / loses it; the layer's colours are unseen.
-//     Alpha clears what is below outside the layer too, where the layer's alpha is none.
+//     Both act only within the layer's rectangle (the object's bounds): outside it the enclosing
+//     layer stays as it was. With no enclosing layer but the stage, the player draws neither.
 void composite(QImage& below, QPoint at, const QImage& layer, BlendMode mode);
 
 }  // namespace swf::render

@@ -6,13 +6,32 @@
 namespace swf::render {
 
 namespace {
+
 // The player takes no larger blur than this.
 constexpr double MaxSize = 255.0;
+
+// The reach of one box in device pixels; 0 when the blur does not blur.
+double radiusOf(double size, double scale) {
+    if (!(size > 1.0) || !(scale > 0.0)) return 0.0;
+    return (std::min(size, MaxSize) - 1.0) / 2.0 * scale;
+}
+
+int wholeReach(double size, double scale, int passes) {
+    if (passes <= 0) return 0;
+    // A fraction too small to weigh anything does not count as a pixel more.
+    return passes * static_cast<int>(std::ceil(radiusOf(size, scale) - 1.0 / 512));
+}
+
 }  // namespace
 
-BoxBlur::Box BoxBlur::boxOf(double size) {
-    if (!(size > 1.0)) return {};
-    const double radius = (std::min(size, MaxSize) - 1.0) / 2.0;
+QMargins blurMargins(const BlurAmount& blur, FilterScale scale) {
+    const int x = wholeReach(blur.x, scale.x, blur.passes);
+    const int y = wholeReach(blur.y, scale.y, blur.passes);
+    return {x, y, x, y};
+}
+
+BoxBlur::Box BoxBlur::boxOf(double size, double scale) {
+    const double radius = radiusOf(size, scale);
     Box box;
     box.reach = static_cast<int>(std::floor(radius));
     box.endWeight = static_cast<int>(std::lround((radius - box.reach) * 256.0));
@@ -22,12 +41,6 @@ BoxBlur::Box BoxBlur::boxOf(double size) {
     }
     box.total = (2 * box.reach + 1) * 256 + 2 * box.endWeight;
     return box;
-}
-
-int blurReach(double size, int passes) {
-    if (!(size > 1.0) || passes <= 0) return 0;
-    const double radius = (std::min(size, MaxSize) - 1.0) / 2.0;
-    return passes * static_cast<int>(std::ceil(radius - 1.0 / 512));
 }
 
 void BoxBlur::blurLine(std::uint8_t* first, std::ptrdiff_t step, int count, const Box& box, int passes,
@@ -53,9 +66,10 @@ void BoxBlur::blurLine(std::uint8_t* first, std::ptrdiff_t step, int count, cons
 }
 
 void BoxBlur::blurChannels(std::uint8_t* bits, int width, int height, std::ptrdiff_t lineBytes, int channels,
-                           double sizeX, double sizeY, int passes, std::uint8_t outside) {
-    const Box boxX = boxOf(sizeX);
-    const Box boxY = boxOf(sizeY);
+                           const BlurAmount& blur, FilterScale scale, std::uint8_t outside) {
+    const Box boxX = boxOf(blur.x, scale.x);
+    const Box boxY = boxOf(blur.y, scale.y);
+    const int passes = blur.passes;
     if (passes <= 0) return;
     if (boxX.blurs())
         for (int y = 0; y < height; ++y)
@@ -67,14 +81,14 @@ void BoxBlur::blurChannels(std::uint8_t* bits, int width, int height, std::ptrdi
                 blurLine(bits + std::ptrdiff_t(x) * channels + c, lineBytes, height, boxY, passes, outside);
 }
 
-void BoxBlur::blurImage(QImage& image, double sizeX, double sizeY, int passes) {
+void BoxBlur::blurImage(QImage& image, const BlurAmount& blur, FilterScale scale) {
     if (image.isNull()) return;
-    blurChannels(image.bits(), image.width(), image.height(), image.bytesPerLine(), 4, sizeX, sizeY, passes, 0);
+    blurChannels(image.bits(), image.width(), image.height(), image.bytesPerLine(), 4, blur, scale, 0);
 }
 
-void BoxBlur::blurPlane(QImage& plane, double sizeX, double sizeY, int passes, std::uint8_t outside) {
+void BoxBlur::blurPlane(QImage& plane, const BlurAmount& blur, FilterScale scale, std::uint8_t outside) {
     if (plane.isNull()) return;
-    blurChannels(plane.bits(), plane.width(), plane.height(), plane.bytesPerLine(), 1, sizeX, sizeY, passes, outside);
+    blurChannels(plane.bits(), plane.width(), plane.height(), plane.bytesPerLine(), 1, blur, scale, outside);
 }
 
 }  // namespace swf::render

@@ -1,26 +1,32 @@
-// The player's blur: a box blur run once per quality pass, along each direction. A box `size`
-// pixels wide is centred on each pixel; when (size - 1) / 2 is not whole, the two pixels at the
-// ends of the box count for the fraction left over, so a size of 4 reaches 2 pixels either way
-// with half weight on the last. Sizes of 1 or less do not blur.
+// The player's blur: a box blur run once per quality pass, along each direction. A blur of
+// `size` stage pixels is a box reaching (size - 1) / 2 stage pixels either side of each pixel,
+// and that reach scales with the stage. When the reach in device pixels is not whole, the two
+// pixels at the ends of the box count for the fraction left over: a size of 4 reaches 2 pixels
+// either way with half weight on the last. Sizes of 1 or less do not blur, however large the
+// stage is drawn.
 #pragma once
 
+#include "swf/format/Filters.h"
+#include "swf/render/FilterScale.h"
+
 #include <QImage>
+#include <QMargins>
 #include <cstdint>
 #include <vector>
 
 namespace swf::render {
 
-// How far one blur spreads a pixel on each side: `passes` times the reach of one box.
-int blurReach(double size, int passes);
+// How far a blur spreads a pixel on each side: `passes` times the whole pixels of one box.
+QMargins blurMargins(const BlurAmount& blur, FilterScale scale);
 
 class BoxBlur {
 public:
     // Blurs every channel of a premultiplied ARGB image in place. Pixels beyond the image count
-    // as transparent, so the image needs room (blurReach) around what it holds.
-    void blurImage(QImage& image, double sizeX, double sizeY, int passes);
+    // as transparent, so the image needs room (blurMargins) around what it holds.
+    void blurImage(QImage& image, const BlurAmount& blur, FilterScale scale);
 
     // Blurs a Format_Alpha8 plane in place; pixels beyond it count as `outside`.
-    void blurPlane(QImage& plane, double sizeX, double sizeY, int passes, std::uint8_t outside = 0);
+    void blurPlane(QImage& plane, const BlurAmount& blur, FilterScale scale, std::uint8_t outside = 0);
 
 private:
     struct Box {
@@ -29,13 +35,13 @@ private:
         int total = 256;    // sum of the weights
         bool blurs() const { return reach > 0 || endWeight > 0; }
     };
-    static Box boxOf(double size);
+    static Box boxOf(double size, double scale);
 
     // One channel of `count` values `step` bytes apart, blurred `passes` times.
     void blurLine(std::uint8_t* first, std::ptrdiff_t step, int count, const Box& box, int passes,
                   std::uint8_t outside);
-    void blurChannels(std::uint8_t* bits, int width, int height, std::ptrdiff_t lineBytes, int channels, double sizeX,
-                      double sizeY, int passes, std::uint8_t outside);
+    void blurChannels(std::uint8_t* bits, int width, int height, std::ptrdiff_t lineBytes, int channels,
+                      const BlurAmount& blur, FilterScale scale, std::uint8_t outside);
 
     // Scratch kept between calls so that blurring allocates nothing once warmed up.
     std::vector<std::uint8_t> values_;

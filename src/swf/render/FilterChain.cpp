@@ -17,11 +17,7 @@ struct Overloaded : Ts... {
 
 QMargins marginsOf(const Filter& filter, FilterScale scale) {
     return std::visit(Overloaded{
-                          [&](const BlurFilter& f) {
-                              const int x = blurReach(f.blur.x * scale.x, f.blur.passes);
-                              const int y = blurReach(f.blur.y * scale.y, f.blur.passes);
-                              return QMargins(x, y, x, y);
-                          },
+                          [&](const BlurFilter& f) { return blurMargins(f.blur, scale); },
                           [&](const DropShadowFilter& f) { return shadowMargins(f.options, scale, false); },
                           [&](const GlowFilter& f) {
                               ShadowOptions still = f.options;  // a glow never moves
@@ -56,14 +52,13 @@ void FilterChain::apply(QImage& image, const FilterList& filters, FilterScale sc
 void FilterChain::apply(QImage& image, const Filter& filter, FilterScale scale) {
     if (image.isNull()) return;
     ShadowFilter shadows(pool_, blur_);
-    std::visit(
-        Overloaded{
-            [&](const BlurFilter& f) { blur_.blurImage(image, f.blur.x * scale.x, f.blur.y * scale.y, f.blur.passes); },
-            [&](const ConvolutionFilter& f) { applyConvolution(image, f, pool_); },
-            [&](const ColorMatrixFilter& f) { applyColorMatrix(image, f); },
-            [&](const auto& f) { shadows.apply(image, f, scale); },
-        },
-        filter);
+    std::visit(Overloaded{
+                   [&](const BlurFilter& f) { blur_.blurImage(image, f.blur, scale); },
+                   [&](const ConvolutionFilter& f) { applyConvolution(image, f, pool_); },
+                   [&](const ColorMatrixFilter& f) { applyColorMatrix(image, f); },
+                   [&](const auto& f) { shadows.apply(image, f, scale); },
+               },
+               filter);
 }
 
 }  // namespace swf::render

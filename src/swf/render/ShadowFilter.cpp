@@ -111,8 +111,9 @@ void compose(QImage& image, const ShadowOptions& options, EffectAt effectAt) {
 
 QMargins shadowMargins(const ShadowOptions& options, FilterScale scale, bool twoSided) {
     if (placementOf(options) == Placement::Inner) return {};
-    const int reachX = blurReach(options.blur.x * scale.x, options.blur.passes);
-    const int reachY = blurReach(options.blur.y * scale.y, options.blur.passes);
+    const QMargins blur = blurMargins(options.blur, scale);
+    const int reachX = blur.left();
+    const int reachY = blur.top();
     const QPoint offset = offsetOf(options, scale);
     if (twoSided) {
         const int x = reachX + std::abs(offset.x());
@@ -137,8 +138,7 @@ LayerPool::Lease blurredAlpha(LayerPool& pool, BoxBlur& blur, const QImage& imag
         for (int x = 0; x < image.width(); ++x)
             out[x] = static_cast<std::uint8_t>(inverted ? 255 - qAlpha(in[x]) : qAlpha(in[x]));
     }
-    blur.blurPlane(plane.image(), options.blur.x * scale.x, options.blur.y * scale.y, options.blur.passes,
-                   inverted ? 255 : 0);
+    blur.blurPlane(plane.image(), options.blur, scale, inverted ? 255 : 0);
     return plane;
 }
 

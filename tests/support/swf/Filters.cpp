@@ -54,8 +54,9 @@ struct FilterWriter {
         writeShadowFields(out, f.fields, false, false);
     }
     void operator()(const Bevel& f) {
-        writeRgba(out, f.shadow);
+        // Highlight first, as files hold them.
         writeRgba(out, f.highlight);
+        writeRgba(out, f.shadow);
         writeShadowFields(out, f.fields, true, true);
     }
     void operator()(const GradientGlow& f) {

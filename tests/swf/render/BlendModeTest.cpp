@@ -42,6 +42,9 @@ const BlendCase Cases[] = {
     {"difference: |s-d|", BlendMode::Difference, Source, Below, qRgba(100, 100, 205, 255)},
     {"add: s+d with a ceiling", BlendMode::Add, Source, qRgba(30, 60, 210, 255), qRgba(230, 160, 255, 255)},
     {"subtract: d-s with a floor", BlendMode::Subtract, Source, Below, qRgba(0, 100, 205, 255)},
+    {"subtract takes away what the source covers", BlendMode::Subtract, qRgba(100, 50, 25, 128), Below,
+     qRgba(0, 150, 230, 255)},
+    {"add at half coverage", BlendMode::Add, qRgba(100, 50, 25, 128), Below, qRgba(200, 250, 255, 255)},
     {"overlay: by the colour below", BlendMode::Overlay, Source, Below, qRgba(157, 188, 255, 255)},
     {"hard light: by the colour above", BlendMode::HardLight, Source, Below, qRgba(188, 157, 100, 255)},
     {"invert: the colour below inverted", BlendMode::Invert, Source, Below, qRgba(155, 55, 0, 255)},
@@ -75,12 +78,12 @@ TEST(BlendModes, LayerPlacedPartlyOutsideTouchesOnlyTheOverlap) {
     EXPECT_EQ(target.pixel(0, 1), Below);
 }
 
-TEST(BlendModes, AlphaClearsTheEnclosingLayerOutsideTheObjectEraseDoesNot) {
+TEST(BlendModes, AlphaAndEraseActOnlyWithinTheObjectsRectangle) {
     QImage alpha = filled({3, 3}, Below);
-    composite(alpha, {1, 1}, filled({1, 1}, 0xFF000000), BlendMode::Alpha);
-    EXPECT_EQ(alpha.pixel(1, 1), Below);
-    EXPECT_EQ(alpha.pixel(0, 0), 0u);
-    EXPECT_EQ(alpha.pixel(2, 1), 0u);
+    composite(alpha, {1, 1}, filled({1, 1}, 0), BlendMode::Alpha);
+    EXPECT_EQ(alpha.pixel(1, 1), 0u);
+    EXPECT_EQ(alpha.pixel(0, 0), Below);
+    EXPECT_EQ(alpha.pixel(2, 1), Below);
 
     QImage erase = filled({3, 3}, Below);
     composite(erase, {1, 1}, filled({1, 1}, 0xFF000000), BlendMode::Erase);

@@ -7,7 +7,8 @@
 
 namespace {
 
-using swf::render::blurReach;
+using swf::BlurAmount;
+using swf::render::blurMargins;
 using swf::render::BoxBlur;
 
 QImage plane(const std::vector<int>& values, bool vertical = false) {
@@ -46,10 +47,10 @@ TEST(BoxBlur, RowsFollowTheBox) {
     for (const BlurCase& c : Cases) {
         SCOPED_TRACE(c.what);
         QImage row = plane(c.in);
-        blur.blurPlane(row, c.size, 0, c.passes);
+        blur.blurPlane(row, BlurAmount{c.size, 0, c.passes}, {});
         EXPECT_EQ(values(row), c.out);
         QImage column = plane(c.in, true);
-        blur.blurPlane(column, 0, c.size, c.passes);
+        blur.blurPlane(column, BlurAmount{0, c.size, c.passes}, {});
         EXPECT_EQ(values(column), c.out);
     }
 }
@@ -57,7 +58,7 @@ TEST(BoxBlur, RowsFollowTheBox) {
 TEST(BoxBlur, OutsideValueFillsBeyondTheEdges) {
     BoxBlur blur;
     QImage row = plane({0, 0, 0, 0});
-    blur.blurPlane(row, 3, 0, 1, 255);
+    blur.blurPlane(row, BlurAmount{3, 0, 1}, {}, 255);
     EXPECT_EQ(values(row), (std::vector<int>{85, 0, 0, 85}));
 }
 
@@ -65,18 +66,29 @@ TEST(BoxBlur, ImagesBlurEveryChannel) {
     QImage image(3, 1, QImage::Format_ARGB32_Premultiplied);
     image.fill(0);
     image.setPixel(1, 0, qRgba(30, 60, 90, 255));
-    BoxBlur().blurImage(image, 3, 0, 1);
+    BoxBlur().blurImage(image, BlurAmount{3, 0, 1}, {});
     for (int x = 0; x < 3; ++x) EXPECT_EQ(image.pixel(x, 0), qRgba(10, 20, 30, 85)) << x;
 }
 
-TEST(BoxBlur, ReachIsWholePixelsPerPass) {
-    EXPECT_EQ(blurReach(4, 1), 2);  // a default blur grows a picture by 2 on each side
-    EXPECT_EQ(blurReach(3, 1), 1);
-    EXPECT_EQ(blurReach(3, 2), 2);
-    EXPECT_EQ(blurReach(10, 3), 15);
-    EXPECT_EQ(blurReach(1, 3), 0);
-    EXPECT_EQ(blurReach(8, 0), 0);
-    EXPECT_EQ(blurReach(1000, 1), 127);  // the player takes no blur above 255
+// The box's reach, (size - 1) / 2, scales with the stage; its width does not.
+TEST(BoxBlur, ReachScalesWithTheStage) {
+    BoxBlur blur;
+    QImage row = plane({0, 0, 255, 0, 0});
+    blur.blurPlane(row, BlurAmount{2, 0, 1}, {2, 2});
+    EXPECT_EQ(values(row), (std::vector<int>{0, 85, 85, 85, 0}));
+    row = plane({0, 0, 255, 0, 0});
+    blur.blurPlane(row, BlurAmount{1, 0, 1}, {4, 4});
+    EXPECT_EQ(values(row), (std::vector<int>{0, 0, 255, 0, 0}));
+}
+
+TEST(BoxBlur, MarginsAreWholePixelsPerPass) {
+    EXPECT_EQ(blurMargins({4, 3, 1}, {}), QMargins(2, 1, 2, 1));  // a default blur grows a picture by 2
+    EXPECT_EQ(blurMargins({3, 3, 2}, {}), QMargins(2, 2, 2, 2));
+    EXPECT_EQ(blurMargins({10, 10, 3}, {}), QMargins(15, 15, 15, 15));
+    EXPECT_EQ(blurMargins({2, 5, 1}, {2, 0.5}), QMargins(1, 1, 1, 1));
+    EXPECT_EQ(blurMargins({1, 1, 3}, {8, 8}), QMargins());
+    EXPECT_EQ(blurMargins({8, 8, 0}, {}), QMargins());
+    EXPECT_EQ(blurMargins({1000, 1000, 1}, {}), QMargins(127, 127, 127, 127));  // the player takes no blur above 255
 }
 
 }  // namespace

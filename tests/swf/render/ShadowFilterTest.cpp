@@ -128,7 +128,7 @@ TEST(FilterMargins, GrowWithBlurDistanceAndStageScale) {
     EXPECT_EQ(filterMargins({DropShadowFilter{{}, shadow}}, {}), QMargins(2, 5, 2 + 3, 5));
     EXPECT_EQ(filterMargins({BevelFilter{{}, {}, shadow}}, {}), QMargins(5, 5, 5, 5));
     EXPECT_EQ(filterMargins({BlurFilter{{4, 4, 1}}, GlowFilter{{}, shadow}}, {2, 1}),
-              QMargins(4 + 4, 2 + 5, 4 + 4, 2 + 5));
+              QMargins(3 + 3, 2 + 5, 3 + 3, 2 + 5));
     shadow.inner = true;
     EXPECT_EQ(filterMargins({DropShadowFilter{{}, shadow}, ColorMatrixFilter{}, ConvolutionFilter{}}, {}), QMargins());
     EXPECT_TRUE(fitsFilterLimits({8191, 2048}));
