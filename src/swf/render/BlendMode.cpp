@@ -91,12 +91,17 @@ QRgb erase(QRgb source, QRgb destination) { return scaleBy(destination, 255 - qA
 
 // Runs `op(source, destination)` over the overlap of the two images.
 template <typename Op>
-void composeWith(QImage& below, QPoint at, const QImage& layer, Op op) {
+void composeWith(QImage& below, QPoint at, const QImage& layer, Op op, bool keepsBelowWhereEmpty = true) {
     const QRect area = QRect(at, layer.size()).intersected(below.rect());
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(below.scanLine(y));
         const auto* in = reinterpret_cast<const QRgb*>(layer.constScanLine(y - at.y()));
-        for (int x = area.left(); x <= area.right(); ++x) out[x] = op(in[x - at.x()], out[x]);
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb source = in[x - at.x()];
+            // Where the layer is empty only the alpha mode changes what is below.
+            if (source == 0 && keepsBelowWhereEmpty) continue;
+            out[x] = op(source, out[x]);
+        }
     }
 }
 
@@ -122,7 +127,7 @@ void composite(QImage& below, QPoint at, const QImage& layer, BlendMode mode) {
         case BlendMode::Overlay: return composeWith(below, at, layer, separable<BlendMode::Overlay>);
         case BlendMode::HardLight: return composeWith(below, at, layer, separable<BlendMode::HardLight>);
         case BlendMode::Invert: return composeWith(below, at, layer, invert);
-        case BlendMode::Alpha: return composeWith(below, at, layer, alpha);
+        case BlendMode::Alpha: return composeWith(below, at, layer, alpha, false);
         case BlendMode::Erase: return composeWith(below, at, layer, erase);
     }
 }

@@ -40,28 +40,73 @@ BoxBlur::Box BoxBlur::boxOf(double size, double scale) {
         box.endWeight = 0;
     }
     box.total = (2 * box.reach + 1) * 256 + 2 * box.endWeight;
+    box.reciprocal = ((std::uint64_t{1} << 48) + std::uint64_t(box.total) - 1) / std::uint64_t(box.total);
     return box;
 }
 
-void BoxBlur::blurLine(std::uint8_t* first, std::ptrdiff_t step, int count, const Box& box, int passes,
-                       std::uint8_t outside) {
-    // values_ holds the line with `pad` values of `outside` on either side; prefix_[i] is the sum
-    // of the first i of them.
+void BoxBlur::blurRow(std::uint8_t* row, int count, int channels, const Box& box, int passes, std::uint8_t outside) {
+    // values_ holds the row with `pad` pixels of `outside` on either side.
     const int pad = box.reach + 1;
-    values_.assign(std::size_t(count + 2 * pad), outside);
-    prefix_.resize(values_.size() + 1);
-    for (int i = 0; i < count; ++i) values_[std::size_t(pad + i)] = first[i * step];
+    const std::size_t padded = std::size_t(count + 2 * pad) * std::size_t(channels);
+    values_.assign(padded, outside);
+    sums_.resize(std::size_t(channels));
+    std::uint8_t* inside = values_.data() + std::size_t(pad * channels);
+    std::copy(row, row + std::ptrdiff_t(count) * channels, inside);
     for (int pass = 0; pass < passes; ++pass) {
-        prefix_[0] = 0;
-        for (std::size_t i = 0; i < values_.size(); ++i) prefix_[i + 1] = prefix_[i] + values_[i];
-        for (int i = 0; i < count; ++i) {
-            const int centre = pad + i;
-            const int whole = prefix_[std::size_t(centre + box.reach + 1)] - prefix_[std::size_t(centre - box.reach)];
-            const int ends = values_[std::size_t(centre - pad)] + values_[std::size_t(centre + pad)];
-            const int sum = whole * 256 + ends * box.endWeight;
-            first[i * step] = static_cast<std::uint8_t>((sum + box.total / 2) / box.total);
+        for (int c = 0; c < channels; ++c) {
+            // The window around the first pixel: pixels -reach ... reach.
+            std::int32_t sum = 0;
+            for (int k = -box.reach; k <= box.reach; ++k) sum += inside[std::ptrdiff_t(k) * channels + c];
+            sums_[std::size_t(c)] = sum;
         }
-        for (int i = 0; i < count; ++i) values_[std::size_t(pad + i)] = first[i * step];
+        for (int i = 0; i < count; ++i) {
+            for (int c = 0; c < channels; ++c) {
+                const std::uint8_t* at = inside + std::ptrdiff_t(i) * channels + c;
+                std::int32_t& sum = sums_[std::size_t(c)];
+                const int ends = at[-std::ptrdiff_t(pad) * channels] + at[std::ptrdiff_t(pad) * channels];
+                row[std::ptrdiff_t(i) * channels + c] = box.average(sum, ends);
+                sum += at[std::ptrdiff_t(box.reach + 1) * channels] - at[-std::ptrdiff_t(box.reach) * channels];
+            }
+        }
+        std::copy(row, row + std::ptrdiff_t(count) * channels, inside);
+    }
+}
+
+void BoxBlur::blurColumns(std::uint8_t* bits, int rows, std::ptrdiff_t lineBytes, int rowBytes, const Box& box,
+                          int passes, std::uint8_t outside) {
+    // Rows already overwritten are read back from a ring of saved copies; rows below the one being
+    // written are still as they were.
+    const int ringRows = 2 * box.reach + 3;
+    savedRows_.resize(std::size_t(ringRows) * std::size_t(rowBytes));
+    sums_.resize(std::size_t(rowBytes));
+    values_.assign(std::size_t(rowBytes), outside);
+    const std::uint8_t* outsideRow = values_.data();
+    int written = 0;  // rows [0, written) hold this pass's output
+    for (int pass = 0; pass < passes; ++pass) {
+        auto saved = [&](int y) { return savedRows_.data() + std::size_t(y % ringRows) * std::size_t(rowBytes); };
+        auto input = [&](int y) -> const std::uint8_t* {
+            if (y < 0 || y >= rows) return outsideRow;
+            return y < written ? saved(y) : bits + y * lineBytes;
+        };
+        written = 0;
+        std::fill(sums_.begin(), sums_.end(), 0);
+        for (int k = -box.reach; k <= box.reach; ++k) {
+            const std::uint8_t* in = input(k);
+            for (int i = 0; i < rowBytes; ++i) sums_[std::size_t(i)] += in[i];
+        }
+        for (int y = 0; y < rows; ++y) {
+            std::uint8_t* out = bits + y * lineBytes;
+            std::copy(out, out + rowBytes, saved(y));
+            written = y + 1;
+            const std::uint8_t* above = input(y - box.reach - 1);
+            const std::uint8_t* below = input(y + box.reach + 1);
+            const std::uint8_t* leaving = input(y - box.reach);
+            for (int i = 0; i < rowBytes; ++i) {
+                const int ends = above[i] + below[i];
+                out[i] = box.average(sums_[std::size_t(i)], ends);
+                sums_[std::size_t(i)] += below[i] - leaving[i];
+            }
+        }
     }
 }
 
@@ -72,13 +117,8 @@ void BoxBlur::blurChannels(std::uint8_t* bits, int width, int height, std::ptrdi
     const int passes = blur.passes;
     if (passes <= 0) return;
     if (boxX.blurs())
-        for (int y = 0; y < height; ++y)
-            for (int c = 0; c < channels; ++c)
-                blurLine(bits + y * lineBytes + c, channels, width, boxX, passes, outside);
-    if (boxY.blurs())
-        for (int x = 0; x < width; ++x)
-            for (int c = 0; c < channels; ++c)
-                blurLine(bits + std::ptrdiff_t(x) * channels + c, lineBytes, height, boxY, passes, outside);
+        for (int y = 0; y < height; ++y) blurRow(bits + y * lineBytes, width, channels, boxX, passes, outside);
+    if (boxY.blurs()) blurColumns(bits, height, lineBytes, width * channels, boxY, passes, outside);
 }
 
 void BoxBlur::blurImage(QImage& image, const BlurAmount& blur, FilterScale scale) {

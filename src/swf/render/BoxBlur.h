@@ -30,22 +30,31 @@ public:
 
 private:
     struct Box {
-        int reach = 0;      // whole pixels on each side at full weight
-        int endWeight = 0;  // weight of the next pixel out on each side, in 1/256
-        int total = 256;    // sum of the weights
+        int reach = 0;                 // whole pixels on each side at full weight
+        int endWeight = 0;             // weight of the next pixel out on each side, in 1/256
+        int total = 256;               // sum of the weights
+        std::uint64_t reciprocal = 0;  // 2^48 / total, rounded up: dividing by total is a multiply
         bool blurs() const { return reach > 0 || endWeight > 0; }
+        // The weighted sum divided by the total, rounded to nearest.
+        std::uint8_t average(std::int32_t whole, int ends) const {
+            const auto sum = static_cast<std::uint64_t>(whole * 256 + ends * endWeight + total / 2);
+            return static_cast<std::uint8_t>((sum * reciprocal) >> 48);
+        }
     };
     static Box boxOf(double size, double scale);
 
-    // One channel of `count` values `step` bytes apart, blurred `passes` times.
-    void blurLine(std::uint8_t* first, std::ptrdiff_t step, int count, const Box& box, int passes,
-                  std::uint8_t outside);
+    // A row of `count` pixels of `channels` interleaved bytes, blurred `passes` times.
+    void blurRow(std::uint8_t* row, int count, int channels, const Box& box, int passes, std::uint8_t outside);
+    // Every column at once, row by row, so that memory is read in order.
+    void blurColumns(std::uint8_t* bits, int rows, std::ptrdiff_t lineBytes, int rowBytes, const Box& box, int passes,
+                     std::uint8_t outside);
     void blurChannels(std::uint8_t* bits, int width, int height, std::ptrdiff_t lineBytes, int channels,
                       const BlurAmount& blur, FilterScale scale, std::uint8_t outside);
 
     // Scratch kept between calls so that blurring allocates nothing once warmed up.
     std::vector<std::uint8_t> values_;
-    std::vector<std::int32_t> prefix_;
+    std::vector<std::int32_t> sums_;
+    std::vector<std::uint8_t> savedRows_;
 };
 
 }  // namespace swf::render

@@ -87,6 +87,8 @@ void compose(QImage& image, const ShadowOptions& options, EffectAt effectAt) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb object = line[x];
+            // Under an opaque object an outer effect is hidden.
+            if (placement == Placement::Outer && objectShown && qAlpha(object) == 255) continue;
             const QRgb effect = effectAt(x, y);
             switch (placement) {
                 case Placement::Outer:
@@ -150,8 +152,11 @@ void shade(LayerPool& pool, BoxBlur& blur, QImage& image, const ShadowOptions& o
     if (plane.image().isNull()) return;
     const PlaneReader alpha(plane.image(), placementOf(options) == Placement::Inner ? 255 : 0);
     const Strength strength(options.strength);
+    // The colour for each blurred alpha, worked out once rather than per pixel.
+    std::array<QRgb, 256> colours;
+    for (int value = 0; value < 256; ++value) colours[std::size_t(value)] = colourOf(std::max(0, strength(value)));
     compose(image, options,
-            [&](int x, int y) { return colourOf(std::max(0, strength(alpha.at(x - offset.x(), y - offset.y())))); });
+            [&](int x, int y) { return colours[std::size_t(alpha.at(x - offset.x(), y - offset.y()))]; });
 }
 
 // A bevel: the blurred alpha moved towards the angle less the same moved away from it. Where the
@@ -166,10 +171,14 @@ void bevel(LayerPool& pool, BoxBlur& blur, QImage& image, const ShadowOptions& o
     const PlaneReader alpha(plane.image(), 0);
     const Strength strength(options.strength);
     const QPoint offset = offsetOf(options, scale);
+    // The colour for each difference -255 ... 255, at index difference + 255.
+    std::array<QRgb, 511> colours;
+    for (int difference = -255; difference <= 255; ++difference)
+        colours[std::size_t(difference + 255)] = colourOf(strength(difference));
     compose(image, options, [&](int x, int y) {
         const int towards = alpha.at(x - offset.x(), y - offset.y());
         const int away = alpha.at(x + offset.x(), y + offset.y());
-        return colourOf(strength(towards - away));
+        return colours[std::size_t(towards - away + 255)];
     });
 }
 
