@@ -51,6 +51,29 @@ TEST(LayerPool, UnusedBuffersAreFreedAfterAWhile) {
     EXPECT_FALSE(held.image().isNull());
 }
 
+// Objects that change size every frame (an animation with a filter) keep reusing a few buffers:
+// what the pool holds stays flat however long the movie plays.
+TEST(LayerPool, ChangingSizesOverManyFramesHoldFlatMemory) {
+    LayerPool pool;
+    std::uint32_t seed = 12345;
+    auto next = [&seed](int limit) {
+        seed = seed * 1103515245u + 12345u;
+        return 1 + static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(limit));
+    };
+    std::size_t heldAfterWarmUp = 0;
+    for (int frame = 0; frame < 10000; ++frame) {
+        LayerPool::Lease object = pool.acquire({next(300), next(300)});
+        LayerPool::Lease filter = pool.acquire({next(300), next(300)}, QImage::Format_Alpha8);
+        LayerPool::Lease blend = pool.acquire({next(100), next(100)});
+        pool.endFrame();
+        if (frame == 500) heldAfterWarmUp = pool.bytesHeld();
+    }
+    // Three layers at a time, and a few more of the largest sizes waiting to be used again.
+    EXPECT_LE(pool.bufferCount(), 8u);
+    EXPECT_LE(pool.bytesHeld(), heldAfterWarmUp * 2);
+    EXPECT_LE(pool.bytesHeld(), std::size_t{8} * 300 * 300 * 4 * 9 / 8);
+}
+
 TEST(LayerPool, EmptyAndHugeSizesGiveNoImage) {
     LayerPool pool;
     EXPECT_TRUE(pool.acquire({0, 10}).image().isNull());
