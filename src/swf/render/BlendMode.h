@@ -33,9 +33,10 @@ BlendMode blendModeOf(std::uint8_t value);
 // Whether the object must be drawn into a layer of its own first: every mode but normal.
 inline bool needsOwnLayer(BlendMode mode) { return mode != BlendMode::Normal; }
 
-// Whether the object's children with alpha or erase modes act on this object's layer rather
-// than reaching through to what lies below it.
-inline bool isolatesChildren(BlendMode mode) { return mode != BlendMode::Normal; }
+// Alpha and erase change the layer that encloses the object (the nearest ancestor drawn into a
+// layer of its own: any blend mode but normal, filters or a cached bitmap). Where that is the
+// stage itself, the player draws such an object not at all.
+inline bool actsOnEnclosingLayer(BlendMode mode) { return mode == BlendMode::Alpha || mode == BlendMode::Erase; }
 
 // Composes `layer` onto `below` with its top-left corner at `at` (pixels of `below`); the part
 // outside `below` is dropped. Both images are Format_ARGB32_Premultiplied.
