@@ -121,6 +121,18 @@ TEST(GradientGlowFilter, BlurredAlphaPicksItsColourFromTheGradient) {
               (std::vector<QRgb>{0, third, Blue, third, 0}));
 }
 
+TEST(FilterChain, AppliesFiltersInOrder) {
+    // A blur spreads the dot, then the colour matrix turns blue into red and triples alpha: the
+    // other way round the dot would be red first and then blurred thin.
+    ColorMatrixFilter blueToRed;
+    blueToRed.matrix = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0};
+    LayerPool pool;
+    FilterChain chain(pool);
+    QImage image = pixelRow({0, 0, Blue, 0, 0});
+    chain.apply(image, FilterList{BlurFilter{{3, 0, 1}}, blueToRed}, {});
+    EXPECT_EQ(pixelsOf(image), (std::vector<QRgb>{0, RedOpaque, RedOpaque, RedOpaque, 0}));
+}
+
 TEST(FilterMargins, GrowWithBlurDistanceAndStageScale) {
     ShadowOptions shadow;
     shadow.blur = {4, 10, 1};
