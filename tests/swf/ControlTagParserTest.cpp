@@ -84,7 +84,7 @@ TEST(ControlTagParser, PlaceObject2MoveWithoutCharacter) {
     EXPECT_EQ(place.ratio, 7);
 }
 
-TEST(ControlTagParser, PlaceObject3SkipsFiltersToReachTheBlendMode) {
+TEST(ControlTagParser, PlaceObject3ReadsFiltersToReachTheBlendMode) {
     // A blur (9 bytes) and a gradient glow with two colours (1 + 2*5 + 19 bytes).
     const QByteArray filters = QByteArray::fromHex(
                                    "02"
@@ -110,7 +110,8 @@ TEST(ControlTagParser, PlaceObject3SkipsFiltersToReachTheBlendMode) {
     const auto& place = std::get<swf::PlaceObject>(firstFrame(*movie).tags.at(0));
     EXPECT_EQ(place.className, "Thing");
     EXPECT_EQ(place.characterId, 2);
-    EXPECT_TRUE(place.hasFilters);
+    ASSERT_TRUE(place.filters);
+    EXPECT_EQ(place.filters->size(), 2u);
     EXPECT_EQ(place.blendMode, 5);
     EXPECT_TRUE(place.cacheAsBitmap);
     const auto& kept = std::get<swf::PlaceObject>(firstFrame(*movie).tags.at(1));

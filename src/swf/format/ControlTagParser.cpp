@@ -1,44 +1,12 @@
 #include "swf/format/ControlTagParser.h"
 
 #include "swf/format/ActionReader.h"
+#include "swf/format/FilterParser.h"
 #include "swf/format/Records.h"
 #include "swf/io/Try.h"
 
 namespace swf {
 namespace {
-
-// Bytes taken by one filter of PlaceObject3's list, which is skipped: the filters are not drawn,
-// but the blend mode comes after them.
-Result<std::size_t> filterLength(ByteReader& reader, std::uint8_t id) {
-    switch (id) {
-        case 0: return 23;  // drop shadow
-        case 1: return 9;   // blur
-        case 2: return 15;  // glow
-        case 3: return 27;  // bevel
-        case 4:             // gradient glow
-        case 7: {           // gradient bevel
-            SWF_TRY(colors, reader.u8());
-            return std::size_t{colors} * 5 + 19;
-        }
-        case 5: {  // convolution
-            SWF_TRY(columns, reader.u8());
-            SWF_TRY(rows, reader.u8());
-            return std::size_t{columns} * rows * 4 + 17;
-        }
-        case 6: return 80;  // colour matrix
-        default: return std::unexpected(reader.error(QStringLiteral("unknown filter %1").arg(id)));
-    }
-}
-
-Result<void> skipFilters(ByteReader& reader) {
-    SWF_TRY(count, reader.u8());
-    for (int i = 0; i < count; ++i) {
-        SWF_TRY(id, reader.u8());
-        SWF_TRY(length, filterLength(reader, id));
-        SWF_CHECK(reader.skip(length));
-    }
-    return {};
-}
 
 // The actions of one handler, decoded; a malformed action ends that handler, noted in `problems`.
 SharedActions decodeInto(ByteReader& reader, int swfVersion, Problems* problems) {
@@ -73,20 +41,6 @@ Result<std::vector<ClipAction>> readClipActions(ByteReader& reader, int swfVersi
     return handlers;
 }
 
-// What PlaceObject3 adds after the clip depth: filters, blend mode, bitmap caching.
-Result<void> readDrawingOptions(ByteReader& reader, std::uint8_t flags2, PlaceObject& place) {
-    if (place.hasFilters) SWF_CHECK(skipFilters(reader));
-    if (flags2 & 0x02) {
-        SWF_TRY(blend, reader.u8());
-        place.blendMode = blend;
-    }
-    if (flags2 & 0x04) {
-        SWF_TRY(cache, reader.u8());
-        place.cacheAsBitmap = cache != 0;
-    }
-    return {};
-}
-
 Result<PlaceObject> parsePlaceObject1(ByteReader& reader) {
     PlaceObject place;
     place.version = 1;
@@ -101,6 +55,31 @@ Result<PlaceObject> parsePlaceObject1(ByteReader& reader) {
         place.colorTransform = cx;
     }
     return place;
+}
+
+// PlaceObject3's fields after the clip depth, each present when its flag is set.
+Result<void> readDrawingOptions(ByteReader& reader, std::uint8_t flags2, PlaceObject& place) {
+    if (flags2 & 0x01) {
+        SWF_TRY(filters, parseFilterList(reader));
+        place.filters = std::move(filters);
+    }
+    if (flags2 & 0x02) {
+        SWF_TRY(blend, reader.u8());
+        place.blendMode = blend;
+    }
+    if (flags2 & 0x04) {
+        SWF_TRY(cache, reader.u8());
+        place.cacheAsBitmap = cache != 0;
+    }
+    if (flags2 & 0x20) {
+        SWF_TRY(visible, reader.u8());
+        place.visible = visible != 0;
+    }
+    if (flags2 & 0x40) {
+        SWF_TRY(background, readRgba(reader));
+        place.opaqueBackground = background;
+    }
+    return {};
 }
 
 }  // namespace
@@ -147,9 +126,8 @@ Result<PlaceObject> parsePlaceObject(ByteReader& reader, int version, int swfVer
         SWF_TRY(clipDepth, reader.u16());
         place.clipDepth = clipDepth;
     }
-    place.hasFilters = flags2 & 0x01;
     // What follows only refines the object; an error there keeps the placement as read so far.
-    if (!readDrawingOptions(reader, flags2, place)) return place;
+    if (version >= 3 && !readDrawingOptions(reader, flags2, place)) return place;
     if (flags & 0x80) {
         if (auto handlers = readClipActions(reader, swfVersion, problems))
             place.clipActions = std::move(*handlers);

@@ -3,6 +3,7 @@
 
 #include "swf/format/Action.h"
 #include "swf/format/Color.h"
+#include "swf/format/Filters.h"
 #include "swf/format/Geometry.h"
 
 #include <QString>
@@ -55,10 +56,13 @@ struct PlaceObject {
     std::optional<QString> name;
     std::optional<std::uint16_t> clipDepth;  // masks the depths above this one up to clipDepth
     std::optional<QString> className;        // version 3; kept, unused
-    std::optional<std::uint8_t> blendMode;   // version 3; parsed, not drawn yet
-    bool cacheAsBitmap = false;              // version 3
-    bool hasFilters = false;                 // version 3; the filter list is skipped
-    std::vector<ClipAction> clipActions;     // PlaceObject2 and 3: the placed clip's event handlers
+    // Version 3: what is absent leaves a moved object's own value as it was.
+    std::optional<FilterList> filters;
+    std::optional<std::uint8_t> blendMode;  // 0 and 1 normal ... 14 hard light
+    std::optional<bool> cacheAsBitmap;
+    std::optional<bool> visible;           // SWF 11
+    std::optional<Rgba> opaqueBackground;  // SWF 11
+    std::vector<ClipAction> clipActions;   // PlaceObject2 and 3: the placed clip's event handlers
     bool operator==(const PlaceObject&) const = default;
 };
 

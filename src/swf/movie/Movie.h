@@ -40,8 +40,10 @@ struct Movie {
     std::uint32_t fileAttributes = 0;     // FileAttributes flags, 0 when absent
     std::unordered_map<std::uint16_t, Character> dictionary;
     std::map<QString, std::uint16_t> exports;  // ExportAssets: linkage name → character id
-    Timeline timeline;                         // root frames; at least one
-    std::vector<Error> problems;               // tags that were skipped or cut short; the movie still plays
+    // DefineScalingGrid: character id -> the centre rectangle of its scale-9 grid.
+    std::unordered_map<std::uint16_t, Rect> scalingGrids;
+    Timeline timeline;            // root frames; at least one
+    std::vector<Error> problems;  // tags that were skipped or cut short; the movie still plays
 
     // nullptr when no character has that id.
     const Character* character(std::uint16_t id) const {

@@ -2,6 +2,7 @@
 #include "swf/format/BitmapParser.h"
 #include "swf/format/ControlTagParser.h"
 #include "swf/format/Records.h"
+#include "swf/format/ScalingGridParser.h"
 #include "swf/format/ShapeParser.h"
 #include "swf/io/Try.h"
 #include "swf/movie/Container.h"
@@ -126,6 +127,11 @@ private:
             case tag::FrameLabel: {
                 SWF_TRY(label, parseFrameLabel(body, version()));
                 if (!frame.label) frame.label = std::move(label);
+                return {};
+            }
+            case tag::DefineScalingGrid: {
+                SWF_TRY(grid, parseDefineScalingGrid(body));
+                movie_.scalingGrids.try_emplace(grid.characterId, grid.centre);
                 return {};
             }
             case tag::FileAttributes: {

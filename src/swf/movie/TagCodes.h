@@ -28,6 +28,7 @@ enum Code : int {
     DefineMorphShape = 46,
     FileAttributes = 69,
     PlaceObject3 = 70,
+    DefineScalingGrid = 78,
     DefineShape4 = 83,
     DefineMorphShape2 = 84,
     DefineBitsJpeg4 = 90,

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "swf/format/Color.h"
+#include "swf/format/Filters.h"
 #include "swf/format/Geometry.h"
 #include "swf/movie/Movie.h"
 
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace swf {
 
@@ -94,6 +96,8 @@ public:
     std::uint8_t blendMode = 0;   // 0 and 1 are normal
     bool visible = true;
     bool cacheAsBitmap = false;
+    FilterList filters;                    // drawn in order over the object
+    std::optional<Rgba> opaqueBackground;  // fills the object's bounds behind it
     // Set once a script moved, scaled or rotated the object: the timeline no longer moves it.
     bool transformedByScript = false;
 

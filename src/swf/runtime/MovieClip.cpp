@@ -161,7 +161,10 @@ void applyPlacement(DisplayObject& object, const PlaceObject& placement) {
     if (placement.name) object.name = *placement.name;
     if (placement.clipDepth) object.clipDepth = *placement.clipDepth;
     if (placement.blendMode) object.blendMode = *placement.blendMode;
-    if (placement.version >= 3) object.cacheAsBitmap = placement.cacheAsBitmap;
+    if (placement.cacheAsBitmap) object.cacheAsBitmap = *placement.cacheAsBitmap;
+    if (placement.visible) object.visible = *placement.visible;
+    if (placement.filters) object.filters = *placement.filters;
+    if (placement.opaqueBackground) object.opaqueBackground = placement.opaqueBackground;
 }
 
 }  // namespace
@@ -237,6 +240,10 @@ void MovieClip::rewindTo(int frame) {
                     if (placement->name) merged.name = placement->name;
                     if (placement->clipDepth) merged.clipDepth = placement->clipDepth;
                     if (placement->blendMode) merged.blendMode = placement->blendMode;
+                    if (placement->cacheAsBitmap) merged.cacheAsBitmap = placement->cacheAsBitmap;
+                    if (placement->visible) merged.visible = placement->visible;
+                    if (placement->filters) merged.filters = placement->filters;
+                    if (placement->opaqueBackground) merged.opaqueBackground = placement->opaqueBackground;
                 } else if (it == targets.end() && placement->characterId) {
                     targets[placement->depth] = {*placement, f};
                     targets[placement->depth].placement.move = false;

@@ -81,7 +81,8 @@ Tags& Tags::place(const Placement& p, int version) {
     out.writeUB(1, p.character.has_value());
     out.writeUB(1, p.move);
     if (version >= 3) {
-        out.writeUB(2, 0);  // reserved, opaque background
+        out.writeUB(1, 0);  // reserved
+        out.writeUB(1, p.opaqueBackground.has_value());
         out.writeUB(1, p.visible.has_value());
         out.writeUB(1, 0);  // has image
         out.writeUB(1, p.className.has_value());
@@ -102,6 +103,7 @@ Tags& Tags::place(const Placement& p, int version) {
         if (p.blendMode) out.writeU8(*p.blendMode);
         if (p.cacheAsBitmap) out.writeU8(*p.cacheAsBitmap);
         if (p.visible) out.writeU8(*p.visible);
+        if (p.opaqueBackground) writeRgba(out, *p.opaqueBackground);
     }
     return tag(version >= 3 ? TagCode::PlaceObject3 : TagCode::PlaceObject2, out.bytes());
 }
@@ -117,6 +119,13 @@ Tags& Tags::removeObject2(uint16_t depth) {
     BitWriter out;
     out.writeU16(depth);
     return tag(TagCode::RemoveObject2, out.bytes());
+}
+
+Tags& Tags::defineScalingGrid(uint16_t character, const Rect& centre) {
+    BitWriter out;
+    out.writeU16(character);
+    writeRect(out, centre);
+    return tag(TagCode::DefineScalingGrid, out.bytes());
 }
 
 QByteArray writeSwf(const MovieHeader& header, const Tags& tags) {

@@ -35,6 +35,7 @@ struct Placement {
     std::optional<uint8_t> blendMode;
     std::optional<uint8_t> cacheAsBitmap;
     std::optional<uint8_t> visible;
+    std::optional<Rgba> opaqueBackground;
 };
 
 struct LosslessFormat {
@@ -87,6 +88,7 @@ public:
     Tags& placeObject3(const Placement& p) { return place(p, 3); }
     Tags& removeObject(uint16_t character, uint16_t depth);
     Tags& removeObject2(uint16_t depth);
+    Tags& defineScalingGrid(uint16_t character, const Rect& centre);
 
     uint16_t showFrameCount() const { return showFrames_; }
     const QByteArray& bytes() const { return bytes_; }

@@ -1,0 +1,135 @@
+#include "swf/render/BlendMode.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace swf::render {
+
+namespace {
+
+// Channel values are premultiplied 0 ... 255; `x` is in units of 255 * 255.
+int div255(int x) { return (x + 127) / 255; }
+
+struct Pixel {
+    int c[3];  // red, green, blue
+    int a;
+};
+
+Pixel unpack(QRgb p) { return {{qRed(p), qGreen(p), qBlue(p)}, qAlpha(p)}; }
+
+QRgb pack(const Pixel& p) {
+    const int a = std::clamp(p.a, 0, 255);
+    return qRgba(std::clamp(p.c[0], 0, a), std::clamp(p.c[1], 0, a), std::clamp(p.c[2], 0, a), a);
+}
+
+// The blended term of a separable mode, Sa * Da * B(s, d), for one channel, where s = Sc / Sa and
+// d = Dc / Da are the straight colours.
+template <BlendMode Mode>
+int blendTerm(int sc, int sa, int dc, int da) {
+    if constexpr (Mode == BlendMode::Multiply) return sc * dc;
+    if constexpr (Mode == BlendMode::Screen) return sc * da + dc * sa - sc * dc;
+    if constexpr (Mode == BlendMode::Lighten) return std::max(sc * da, dc * sa);
+    if constexpr (Mode == BlendMode::Darken) return std::min(sc * da, dc * sa);
+    if constexpr (Mode == BlendMode::Difference) return std::abs(sc * da - dc * sa);
+    if constexpr (Mode == BlendMode::Overlay) return 2 * dc <= da ? 2 * sc * dc : sa * da - 2 * (da - dc) * (sa - sc);
+    if constexpr (Mode == BlendMode::HardLight) return 2 * sc <= sa ? 2 * sc * dc : sa * da - 2 * (da - dc) * (sa - sc);
+    return 0;
+}
+
+// Where only one of the two is opaque it shows as it is; where both are, the blend shows.
+template <BlendMode Mode>
+QRgb separable(QRgb source, QRgb destination) {
+    const Pixel s = unpack(source);
+    const Pixel d = unpack(destination);
+    Pixel r;
+    for (int i = 0; i < 3; ++i)
+        r.c[i] = div255(s.c[i] * (255 - d.a) + d.c[i] * (255 - s.a) + blendTerm<Mode>(s.c[i], s.a, d.c[i], d.a));
+    r.a = s.a + d.a - div255(s.a * d.a);
+    return pack(r);
+}
+
+QRgb over(QRgb source, QRgb destination) {
+    const Pixel s = unpack(source);
+    const Pixel d = unpack(destination);
+    Pixel r;
+    for (int i = 0; i < 3; ++i) r.c[i] = s.c[i] + div255(d.c[i] * (255 - s.a));
+    r.a = s.a + div255(d.a * (255 - s.a));
+    return pack(r);
+}
+
+// Add and subtract work on the premultiplied colours as they are, so a half-transparent object
+// adds or takes away half its colour.
+template <int Sign>
+QRgb sum(QRgb source, QRgb destination) {
+    const Pixel s = unpack(source);
+    const Pixel d = unpack(destination);
+    Pixel r;
+    for (int i = 0; i < 3; ++i) r.c[i] = std::clamp(d.c[i] + Sign * s.c[i], 0, 255);
+    r.a = s.a + d.a - div255(s.a * d.a);
+    return pack(r);
+}
+
+QRgb invert(QRgb source, QRgb destination) {
+    const int sa = qAlpha(source);
+    const Pixel d = unpack(destination);
+    Pixel r;
+    for (int i = 0; i < 3; ++i) r.c[i] = div255(d.c[i] * (255 - sa) + sa * (d.a - d.c[i]));
+    r.a = d.a;
+    return pack(r);
+}
+
+QRgb scaleBy(QRgb destination, int factor) {
+    const Pixel d = unpack(destination);
+    Pixel r;
+    for (int i = 0; i < 3; ++i) r.c[i] = div255(d.c[i] * factor);
+    r.a = div255(d.a * factor);
+    return pack(r);
+}
+
+QRgb alpha(QRgb source, QRgb destination) { return scaleBy(destination, qAlpha(source)); }
+QRgb erase(QRgb source, QRgb destination) { return scaleBy(destination, 255 - qAlpha(source)); }
+
+// Runs `op(source, destination)` over the overlap of the two images.
+template <typename Op>
+void composeWith(QImage& below, QPoint at, const QImage& layer, Op op, bool keepsBelowWhereEmpty = true) {
+    const QRect area = QRect(at, layer.size()).intersected(below.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(below.scanLine(y));
+        const auto* in = reinterpret_cast<const QRgb*>(layer.constScanLine(y - at.y()));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb source = in[x - at.x()];
+            // Where the layer is empty only the alpha mode changes what is below.
+            if (source == 0 && keepsBelowWhereEmpty) continue;
+            out[x] = op(source, out[x]);
+        }
+    }
+}
+
+}  // namespace
+
+BlendMode blendModeOf(std::uint8_t value) {
+    if (value < static_cast<std::uint8_t>(BlendMode::Normal) || value > static_cast<std::uint8_t>(BlendMode::HardLight))
+        return BlendMode::Normal;
+    return static_cast<BlendMode>(value);
+}
+
+void composite(QImage& below, QPoint at, const QImage& layer, BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Normal:
+        case BlendMode::Layer: return composeWith(below, at, layer, over);
+        case BlendMode::Multiply: return composeWith(below, at, layer, separable<BlendMode::Multiply>);
+        case BlendMode::Screen: return composeWith(below, at, layer, separable<BlendMode::Screen>);
+        case BlendMode::Lighten: return composeWith(below, at, layer, separable<BlendMode::Lighten>);
+        case BlendMode::Darken: return composeWith(below, at, layer, separable<BlendMode::Darken>);
+        case BlendMode::Difference: return composeWith(below, at, layer, separable<BlendMode::Difference>);
+        case BlendMode::Add: return composeWith(below, at, layer, sum<1>);
+        case BlendMode::Subtract: return composeWith(below, at, layer, sum<-1>);
+        case BlendMode::Overlay: return composeWith(below, at, layer, separable<BlendMode::Overlay>);
+        case BlendMode::HardLight: return composeWith(below, at, layer, separable<BlendMode::HardLight>);
+        case BlendMode::Invert: return composeWith(below, at, layer, invert);
+        case BlendMode::Alpha: return composeWith(below, at, layer, alpha, false);
+        case BlendMode::Erase: return composeWith(below, at, layer, erase);
+    }
+}
+
+}  // namespace swf::render
