@@ -3,6 +3,7 @@
 
 #include "swf/format/Color.h"
 #include "swf/format/Geometry.h"
+#include "swf/format/Sound.h"
 
 #include <QString>
 #include <cstdint>
@@ -54,7 +55,8 @@ struct FrameLabel {
     bool operator==(const FrameLabel&) const = default;
 };
 
-using ControlTag = std::variant<PlaceObject, RemoveObject, DoAction, SetBackgroundColor>;
+using ControlTag = std::variant<PlaceObject, RemoveObject, DoAction, SetBackgroundColor, StartSound, SoundStreamHead,
+                                SoundStreamBlock>;
 
 struct Frame {
     std::vector<ControlTag> tags;  // in file order

@@ -6,6 +6,7 @@
 #include "swf/format/ControlTags.h"
 #include "swf/format/Geometry.h"
 #include "swf/format/Shape.h"
+#include "swf/format/Sound.h"
 #include "swf/io/Error.h"
 
 #include <QString>
@@ -31,15 +32,16 @@ struct Header {
     int frameCount = 0;            // as declared; the timeline holds the frames actually present
 };
 
-using Character = std::variant<Shape, MorphShape, Bitmap, Sprite>;
+using Character = std::variant<Shape, MorphShape, Bitmap, Sprite, Sound>;
 
 struct Movie {
     Header header;
     std::optional<Rgba> backgroundColor;  // the first SetBackgroundColor
     std::uint32_t fileAttributes = 0;     // FileAttributes flags, 0 when absent
     std::unordered_map<std::uint16_t, Character> dictionary;
-    Timeline timeline;            // root frames; at least one
-    std::vector<Error> problems;  // tags that were skipped or cut short; the movie still plays
+    Timeline timeline;                                   // root frames; at least one
+    std::unordered_map<QString, std::uint16_t> exports;  // ExportAssets names; the first export of a name stands
+    std::vector<Error> problems;                         // tags that were skipped or cut short; the movie still plays
 
     // nullptr when no character has that id.
     const Character* character(std::uint16_t id) const {
