@@ -189,14 +189,17 @@ TEST(StreamSound, Mp3StreamStaysWithinAFrameOfItsFramesForAMinute) {
 
 TEST(StreamSound, Mp3StreamStartedMidwayFindsItsPlaceThroughTheSeekField) {
     const Mp3Stream stream = burstStream(8);
+    Mixer whole;
+    const auto fromStart = burstStarts(runFrames(whole, whole.startStream(trackOf(stream.movie), 0), 8 * 12).mix);
+    ASSERT_EQ(fromStart.size(), 8u);
+    // A quarter second before second 5: the block there starts up to an MP3 frame earlier.
+    const int startFrame = 5 * 12 - 3;
     Mixer mixer;
-    const auto handle = mixer.startStream(trackOf(stream.movie), 5 * 12 - 3);  // a quarter second before second 5
-    const FrameRun run = runFrames(mixer, handle, 24);
-    const auto starts = burstStarts(run.mix);
-    ASSERT_GE(starts.size(), 2u);
-    const std::int64_t expected = samplesBeforeFrame(3, kFps);
-    EXPECT_LT(std::abs(starts[0] - expected), samplesBeforeFrame(1, kFps));
-    EXPECT_LT(std::abs(starts[1] - expected - 44100), samplesBeforeFrame(1, kFps));
+    const auto starts = burstStarts(runFrames(mixer, mixer.startStream(trackOf(stream.movie), startFrame), 24).mix);
+    ASSERT_EQ(starts.size(), 2u);
+    const std::int64_t offset = samplesBeforeFrame(startFrame, kFps);
+    EXPECT_NEAR(starts[0], fromStart[5] - offset, 16);
+    EXPECT_NEAR(starts[1], fromStart[6] - offset, 16);
 }
 
 }  // namespace
