@@ -1,6 +1,7 @@
 #include "swf/audio/SoundDecoder.h"
 
 #include "swf/audio/AudioFormat.h"
+#include "swf/audio/SpeexPackets.h"
 
 #include <algorithm>
 #include <cstring>
@@ -62,7 +63,7 @@ CodecChoice chooseCodec(const SoundEncoding& encoding, std::span<const std::uint
 // decoder takes that as it comes, so it is preferred where present.
 const AVCodec* findDecoder(AVCodecID id) {
     if (id == AV_CODEC_ID_SPEEX)
-        if (const AVCodec* reference = avcodec_find_decoder_by_name("speex")) return reference;
+        if (const AVCodec* reference = avcodec_find_decoder_by_name("libspeex")) return reference;
     return avcodec_find_decoder(id);
 }
 
@@ -122,6 +123,10 @@ SoundDecoder::~SoundDecoder() = default;
 
 void SoundDecoder::decode(std::span<const std::uint8_t> data, StereoSamples& out) {
     if (data.empty()) return;
+    if (codec_->choice.id == AV_CODEC_ID_SPEEX) {
+        for (const auto packet : speexPackets(data)) sendPacket(packet.data(), packet.size(), out);
+        return;
+    }
     if (!codec_->parser) {
         sendPacket(data.data(), data.size(), out);
         return;

@@ -11,6 +11,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/dict.h>
 #include <libavutil/log.h>
 }
 
@@ -151,7 +152,8 @@ QByteArray EncodedSound::joined() const {
     return all;
 }
 
-EncodedSound encodeWithLibrary(const char* encoder, const Samples& samples, int rate, int channels, int bitRate) {
+EncodedSound encodeWithLibrary(const char* encoder, const Samples& samples, int rate, int channels, int bitRate,
+                               const char* options) {
     av_log_set_level(AV_LOG_QUIET);
     EncodedSound out;
     out.channels = channels;
@@ -165,7 +167,11 @@ EncodedSound encodeWithLibrary(const char* encoder, const Samples& samples, int 
     if (bitRate > 0) context->bit_rate = bitRate;
     AVPacket* packet = av_packet_alloc();
     AVFrame* frame = av_frame_alloc();
-    if (avcodec_open2(context, codec, nullptr) >= 0) {
+    AVDictionary* settings = nullptr;
+    av_dict_parse_string(&settings, options, "=", ":", 0);
+    const bool opened = avcodec_open2(context, codec, &settings) >= 0;
+    av_dict_free(&settings);
+    if (opened) {
         const int frameSize = context->frame_size > 0 ? context->frame_size : 1024;
         const std::size_t total = samples.size() / static_cast<std::size_t>(channels);
         for (std::size_t at = 0; at < total; at += static_cast<std::size_t>(frameSize)) {

@@ -29,8 +29,10 @@ struct EncodedSound {
     bool empty() const { return packets.empty(); }
 };
 // Encodes with the library's encoder of that name ("libmp3lame", "nellymoser", "libspeex"...);
-// empty when the library has no such encoder or refuses the settings.
-EncodedSound encodeWithLibrary(const char* encoder, const Samples& samples, int rate, int channels, int bitRate = 0);
+// empty when the library has no such encoder or refuses the settings. `options` are the
+// encoder's own, as "name=value:name=value".
+EncodedSound encodeWithLibrary(const char* encoder, const Samples& samples, int rate, int channels, int bitRate = 0,
+                               const char* options = "");
 
 // An MP3 soundtrack cut into per-frame stream blocks: block f holds the MP3 frames that start
 // before frame f + 1 and were not in an earlier block.

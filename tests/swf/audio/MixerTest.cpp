@@ -157,6 +157,7 @@ TEST(Mixer, OwnerAndMasterTransformsMixTheChannels) {
     } cases[] = {{{}, {}, 0.5f, -0.25f},
                  {swap, {}, -0.25f, 0.5f},
                  {panLeft, {}, 0.4f, -0.1f},
+                 {swf::audio::SoundTransform{1, 0.5f, 0, 1, 1}, {}, 0.375f, -0.25f},  // some right in the left
                  {swap, panLeft, -0.2f, 0.2f},
                  {{}, swf::audio::SoundTransform{1, 0, 0, 1, 0}, 0, 0}};
     for (const Case& c : cases) {

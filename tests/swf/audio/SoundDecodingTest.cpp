@@ -142,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     11025, false, 0},
         LibraryCase{"NellymoserAt22k", "nellymoser", "nellymoser", w::SoundCodec::Nellymoser, w::SoundFormat::Rate22k,
                     22050, false, 0},
+        LibraryCase{"Speex", "libspeex", "libspeex", w::SoundCodec::Speex, 0, 16000, false, 0},
         LibraryCase{"NellymoserAt44k", "nellymoser", "nellymoser", w::SoundCodec::Nellymoser, w::SoundFormat::Rate44k,
                     44100, false, 0}),
     [](const auto& param) { return std::string(param.param.name); });
