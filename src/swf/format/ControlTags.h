@@ -1,4 +1,4 @@
-// Control tags: what a frame of a timeline does to its display list, and its actions.
+// Control tags: what a frame of a timeline does to its display list, its actions and its sound.
 #pragma once
 
 #include "swf/format/Color.h"
