@@ -1,10 +1,11 @@
-// Control tags: what a frame of a timeline does to its display list, and its actions.
+// Control tags: what a frame of a timeline does to its display list, its actions and its sound.
 #pragma once
 
 #include "swf/format/Action.h"
 #include "swf/format/Color.h"
 #include "swf/format/Filters.h"
 #include "swf/format/Geometry.h"
+#include "swf/format/Sound.h"
 
 #include <QString>
 #include <cstdint>
@@ -96,7 +97,8 @@ struct FrameLabel {
     bool operator==(const FrameLabel&) const = default;
 };
 
-using ControlTag = std::variant<PlaceObject, RemoveObject, DoAction, DoInitAction, SetBackgroundColor>;
+using ControlTag = std::variant<PlaceObject, RemoveObject, DoAction, DoInitAction, SetBackgroundColor, StartSound,
+                                SoundStreamHead, SoundStreamBlock>;
 
 struct Frame {
     std::vector<ControlTag> tags;  // in file order

@@ -6,6 +6,7 @@
 #include "swf/format/ControlTags.h"
 #include "swf/format/Geometry.h"
 #include "swf/format/Shape.h"
+#include "swf/format/Sound.h"
 #include "swf/io/Error.h"
 
 #include <QString>
@@ -32,14 +33,14 @@ struct Header {
     int frameCount = 0;            // as declared; the timeline holds the frames actually present
 };
 
-using Character = std::variant<Shape, MorphShape, Bitmap, Sprite>;
+using Character = std::variant<Shape, MorphShape, Bitmap, Sprite, Sound>;
 
 struct Movie {
     Header header;
     std::optional<Rgba> backgroundColor;  // the first SetBackgroundColor
     std::uint32_t fileAttributes = 0;     // FileAttributes flags, 0 when absent
     std::unordered_map<std::uint16_t, Character> dictionary;
-    std::map<QString, std::uint16_t> exports;  // ExportAssets: linkage name → character id
+    std::map<QString, std::uint16_t> exports;  // ExportAssets: linkage name → character id; the first stands
     // DefineScalingGrid: character id -> the centre rectangle of its scale-9 grid.
     std::unordered_map<std::uint16_t, Rect> scalingGrids;
     Timeline timeline;            // root frames; at least one

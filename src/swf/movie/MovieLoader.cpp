@@ -4,6 +4,7 @@
 #include "swf/format/Records.h"
 #include "swf/format/ScalingGridParser.h"
 #include "swf/format/ShapeParser.h"
+#include "swf/format/SoundParser.h"
 #include "swf/io/Try.h"
 #include "swf/movie/Container.h"
 #include "swf/movie/Movie.h"
@@ -104,6 +105,7 @@ private:
             case tag::DefineBitsLossless: return define(id, parseDefineBitsLossless(body, 1));
             case tag::DefineBitsLossless2: return define(id, parseDefineBitsLossless(body, 2));
             case tag::DefineSprite: return define(id, readSprite(body, nesting));
+            case tag::DefineSound: return define(id, parseDefineSound(body));
             case tag::JpegTables: {
                 const auto bytes = body.rest();
                 if (!bytes.empty())
@@ -117,7 +119,16 @@ private:
             case tag::RemoveObject2: return control(frame, parseRemoveObject(body, 2));
             case tag::DoAction: return control(frame, parseDoAction(body, version(), &movie_.problems));
             case tag::DoInitAction: return control(frame, parseDoInitAction(body, version(), &movie_.problems));
-            case tag::ExportAssets: return readExports(body);
+            case tag::StartSound: return control(frame, parseStartSound(body, 1, version()));
+            case tag::StartSound2: return control(frame, parseStartSound(body, 2, version()));
+            case tag::SoundStreamHead:
+            case tag::SoundStreamHead2: return control(frame, parseSoundStreamHead(body));
+            case tag::SoundStreamBlock: return control(frame, parseSoundStreamBlock(body));
+            case tag::ExportAssets: {
+                SWF_TRY(exports, parseExportAssets(body, version()));
+                for (auto& [exportedId, name] : exports.assets) movie_.exports.try_emplace(std::move(name), exportedId);
+                return {};
+            }
             case tag::SetBackgroundColor: {
                 SWF_TRY(color, parseSetBackgroundColor(body));
                 if (!movie_.backgroundColor) movie_.backgroundColor = color.color;
@@ -141,17 +152,6 @@ private:
             }
             default: return {};  // unknown or not yet handled: skipped by its length
         }
-    }
-
-    // Names under which scripts attach characters (attachMovie); the first export of a name stands.
-    Result<void> readExports(ByteReader& body) {
-        SWF_TRY(count, body.u16());
-        for (int i = 0; i < count; ++i) {
-            SWF_TRY(id, body.u16());
-            SWF_TRY(name, body.string(version()));
-            movie_.exports.try_emplace(name, id);
-        }
-        return {};
     }
 
     Result<Sprite> readSprite(ByteReader& body, int nesting) {

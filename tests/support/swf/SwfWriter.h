@@ -5,6 +5,7 @@
 
 #include "Actions.h"
 #include "Shape.h"
+#include "SoundTypes.h"
 #include "SwfTypes.h"
 
 #include <QByteArray>
@@ -81,6 +82,20 @@ public:
     // A sprite whose timeline is `timeline` (its End tag included); the frame count is the
     // timeline's ShowFrame count unless given.
     Tags& defineSprite(uint16_t id, const Tags& timeline, std::optional<uint16_t> frameCount = {});
+
+    // DefineSound; `mp3SeekSamples` is written before the data when the codec is MP3.
+    Tags& defineSound(uint16_t id, const SoundFormat& format, uint32_t sampleCount, const QByteArray& data,
+                      int16_t mp3SeekSamples = 0);
+    Tags& startSound(uint16_t soundId, const SoundStart& start = {});
+    Tags& startSound2(const QString& className, const SoundStart& start = {});
+    // `version` 1 or 2 (SoundStreamHead, SoundStreamHead2).
+    Tags& soundStreamHead(const StreamHead& head, int version = 2);
+    // Stream blocks always take the long tag header, as the format asks.
+    Tags& soundStreamBlock(const QByteArray& data);
+    Tags& mp3StreamBlock(uint16_t sampleCount, int16_t seekSamples, const QByteArray& frames);
+    // Sound ids (0 for none) and their starts for the four state changes, in the tag's order.
+    Tags& defineButtonSound(uint16_t buttonId, const std::vector<std::pair<uint16_t, SoundStart>>& sounds);
+    Tags& exportAssets(const std::vector<std::pair<uint16_t, QString>>& assets);
 
     Tags& placeObject(uint16_t character, uint16_t depth, const Matrix& matrix,
                       std::optional<ColorTransform> colorTransform = {});
