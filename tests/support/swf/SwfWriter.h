@@ -6,6 +6,7 @@
 #include "Actions.h"
 #include "Shape.h"
 #include "SwfTypes.h"
+#include "TextTypes.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -80,6 +81,19 @@ public:
     // A sprite whose timeline is `timeline` (its End tag included); the frame count is the
     // timeline's ShowFrame count unless given.
     Tags& defineSprite(uint16_t id, const Tags& timeline, std::optional<uint16_t> frameCount = {});
+
+    // Fonts and texts (TextTags.cpp). DefineFont holds outlines only; its names and codes
+    // come in DefineFontInfo (`version` 1 or 2). `version` 2 or 3 chooses DefineFont2/3.
+    Tags& defineFont(uint16_t id, const std::vector<Shape>& glyphs);
+    Tags& defineFontInfo(uint16_t fontId, const FontDefinition& font, int version = 1);
+    Tags& defineFont2(uint16_t id, const FontDefinition& font, int version = 2);
+    Tags& defineFontName(uint16_t fontId, const QString& name, const QString& copyright);
+    Tags& defineFontAlignZones(uint16_t fontId, uint8_t hint, const std::vector<GlyphAlignZones>& glyphs);
+    Tags& csmTextSettings(uint16_t textId, uint8_t renderer, uint8_t gridFit, float thickness, float sharpness);
+    // `version` 1 or 2 chooses DefineText (RGB) or DefineText2 (RGBA).
+    Tags& defineText(uint16_t id, const Rect& bounds, const Matrix& matrix, const std::vector<TextRun>& runs,
+                     int version = 1);
+    Tags& defineEditText(uint16_t id, const EditTextDefinition& field);
 
     Tags& placeObject(uint16_t character, uint16_t depth, const Matrix& matrix,
                       std::optional<ColorTransform> colorTransform = {});

@@ -1,0 +1,107 @@
+#include "swf/render/TextDrawing.h"
+
+#include "swf/render/ColorEffects.h"
+#include "swf/render/ShapeCompiler.h"
+
+#include <algorithm>
+
+namespace swf::render {
+namespace {
+
+QPainterPath embeddedGlyph(const Font& font, std::uint32_t index) {
+    if (index >= font.glyphs.size()) return {};
+    // Glyph outlines ink with fill style 1 on either side of their edges.
+    const FillStyles ink{FillStyle{}};
+    const CompiledShape shape = compileShape(ink, {}, font.glyphs[index].outline, Qt::WindingFill);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const ShapeLayer& layer : shape.layers)
+        for (const CompiledFill& fill : layer.fills) path.addPath(fill.path);
+    return path;
+}
+
+void drawUnderline(QPainter& painter, const text::GlyphRun& run, const QTransform& toDevice, const QColor& color) {
+    const double from = run.glyphs.front().x;
+    const double to = run.glyphs.back().x + run.glyphs.back().advance;
+    // One pixel thick, a little under the baseline: where the player puts it at any size.
+    const double y = run.baseline + std::max(20.0, run.size / 20);
+    painter.setTransform(toDevice);
+    painter.fillRect(QRectF(from, y, to - from, 20), color);
+}
+
+}  // namespace
+
+const QPainterPath& GlyphCache::path(const text::FontFace& face, text::GlyphId glyph) {
+    const Font* font = face.embeddedFont();
+    const void* owner = font ? static_cast<const void*>(font) : static_cast<const void*>(&face);
+    const auto key = std::make_tuple(owner, glyph.font, glyph.index);
+    if (const auto it = paths_.find(key); it != paths_.end()) return it->second;
+    QPainterPath outline;
+    if (font) {
+        outline = embeddedGlyph(*font, glyph.index);
+    } else if (const QRawFont* raw = face.deviceFont(glyph.font)) {
+        outline = raw->pathForGlyph(glyph.index);
+    }
+    return paths_.emplace(key, std::move(outline)).first->second;
+}
+
+void drawGlyphRuns(QPainter& painter, std::span<const text::GlyphRun> runs, const QTransform& toDevice,
+                   const ColorTransform& colors, GlyphCache& glyphs) {
+    const QTransform saved = painter.transform();
+    painter.setPen(Qt::NoPen);
+    for (const text::GlyphRun& run : runs) {
+        if (!run.face || run.glyphs.empty()) continue;
+        const QColor color = transformed(run.color, colors);
+        if (color.alpha() == 0) continue;
+        const double scale = run.size / run.face->unitsPerEm();
+        painter.setBrush(color);
+        for (const text::PlacedGlyph& glyph : run.glyphs) {
+            const QPainterPath& outline = glyphs.path(*run.face, glyph.glyph);
+            if (outline.isEmpty()) continue;
+            painter.setTransform(QTransform(scale, 0, 0, scale, glyph.x, run.baseline) * toDevice);
+            painter.drawPath(outline);
+        }
+        if (run.underline) drawUnderline(painter, run, toDevice, color);
+    }
+    painter.setTransform(saved);
+}
+
+void drawTextField(QPainter& painter, const TextFieldView& field, const QTransform& toDevice,
+                   const ColorTransform& colors, GlyphCache& glyphs) {
+    const QRectF box(field.bounds.xMin, field.bounds.yMin, field.bounds.width(), field.bounds.height());
+    painter.save();
+    painter.setTransform(toDevice);
+    if (field.background || field.border) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(field.background ? QBrush(transformed(field.backgroundColor, colors)) : QBrush());
+        painter.drawRect(box);
+    }
+    if (field.border) {
+        // A one-pixel line inside the bounds, whatever the scale.
+        QPen pen(transformed(field.borderColor, colors), 0);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(0, 0, -20, -20));
+    }
+    if (field.layout && !field.layout->lines.empty()) {
+        painter.setClipRect(box, Qt::IntersectClip);
+        const auto& lines = field.layout->lines;
+        const std::size_t first = static_cast<std::size_t>(std::clamp<int>(field.scroll, 1, int(lines.size()))) - 1;
+        const double dy = lines[first].top - lines.front().top;
+        const double bottom = lines[first].top + box.height();
+        // Runs come line by line, so the lines the field shows are one stretch of them.
+        const auto& runs = field.layout->runs;
+        const auto begin = std::find_if(runs.begin(), runs.end(),
+                                        [&](const text::GlyphRun& run) { return run.baseline >= lines[first].top; });
+        const auto end = std::find_if(begin, runs.end(),
+                                      [&](const text::GlyphRun& run) { return run.baseline - run.size > bottom; });
+        const std::span<const text::GlyphRun> visible(begin, end);
+        const QTransform shifted =
+            QTransform::fromTranslate(field.bounds.xMin - field.hscroll, field.bounds.yMin - dy) * toDevice;
+        drawGlyphRuns(painter, visible, shifted, colors, glyphs);
+    }
+    painter.restore();
+}
+
+}  // namespace swf::render

@@ -1,0 +1,45 @@
+// Draws laid-out text: static texts' glyph runs and text fields with their background,
+// border, clipping and scrolling. Embedded glyphs are compiled like shapes; device glyphs
+// are the system font's outlines, so text is drawn right through any matrix.
+#pragma once
+
+#include "swf/format/Color.h"
+#include "swf/format/Geometry.h"
+#include "swf/text/TextLayout.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <map>
+#include <span>
+
+namespace swf::render {
+
+// Glyph outlines in em units (y down, baseline at 0), each made once.
+class GlyphCache {
+public:
+    const QPainterPath& path(const text::FontFace& face, text::GlyphId glyph);
+
+private:
+    std::map<std::tuple<const void*, std::uint16_t, std::uint32_t>, QPainterPath> paths_;
+};
+
+// `toDevice` maps the runs' space (twips) to the painter's device pixels.
+void drawGlyphRuns(QPainter& painter, std::span<const text::GlyphRun> runs, const QTransform& toDevice,
+                   const ColorTransform& colors, GlyphCache& glyphs);
+
+struct TextFieldView {
+    const text::TextLayout* layout = nullptr;
+    Rect bounds;  // twips in the field's space
+    bool border = false;
+    bool background = false;
+    Rgba borderColor{0, 0, 0, 255};
+    Rgba backgroundColor{255, 255, 255, 255};
+    int scroll = 1;      // the top line, from 1
+    double hscroll = 0;  // twips the text is moved left
+};
+
+// Background, then border, then the lines the scroll shows, clipped to the bounds.
+void drawTextField(QPainter& painter, const TextFieldView& field, const QTransform& toDevice,
+                   const ColorTransform& colors, GlyphCache& glyphs);
+
+}  // namespace swf::render
