@@ -90,6 +90,12 @@ DeviceFonts::DeviceFonts(const QString& fontFile) : fontFile_(fontFile) {
     if (font.isValid()) onlyFont_.push_back(std::move(font));
 }
 
+DeviceFonts DeviceFonts::none() {
+    DeviceFonts fonts;
+    fonts.none_ = true;
+    return fonts;
+}
+
 QStringList DeviceFonts::familiesFor(const QString& name) const {
     // A family the movie names may be installed as it is; the generic names are no family.
     QStringList wanted;
@@ -108,7 +114,7 @@ QStringList DeviceFonts::familiesFor(const QString& name) const {
 }
 
 std::unique_ptr<FontFace> DeviceFonts::open(const QString& name, bool bold, bool italic) const {
-    if (!fontFile_.isEmpty()) return std::make_unique<DeviceFace>(onlyFont_, false);
+    if (none_ || !fontFile_.isEmpty()) return std::make_unique<DeviceFace>(onlyFont_, false);
     std::vector<QRawFont> fonts;
     for (const QString& family : familiesFor(name)) {
         QRawFont font = rawFont(family, bold, italic);

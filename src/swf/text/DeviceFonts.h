@@ -19,6 +19,10 @@ public:
     // Only the font in `fontFile`; an empty path means the fonts of the system.
     explicit DeviceFonts(const QString& fontFile);
 
+    // No device fonts at all: device text takes room but shows nothing. For tools that run
+    // without a display server's fonts, and for tests.
+    static DeviceFonts none();
+
     // False when a font file was given and could not be read.
     bool isValid() const { return fontFile_.isEmpty() || !onlyFont_.empty(); }
 
@@ -34,6 +38,7 @@ public:
 
 private:
     QString fontFile_;
+    bool none_ = false;
     std::vector<QRawFont> onlyFont_;  // the file's font at every style
 };
 

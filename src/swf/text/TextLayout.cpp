@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace swf::text {
@@ -172,9 +173,12 @@ private:
 
         double pen = line.left;
         GlyphRun* run = nullptr;
+        line.carets.reserve(static_cast<std::size_t>(line.end - line.start) + 1);
         for (std::size_t k = start; k < end; ++k) {
             const Item& item = items[k];
             const double width = advances[k - start] + (item.c == U' ' ? extraPerSpace : 0);
+            // Characters the items skip (separators, second halves of pairs) share a caret.
+            while (line.start + static_cast<int>(line.carets.size()) <= item.index) line.carets.push_back(float(pen));
             if (item.glyph) {
                 const Rgba color = item.format->color.value_or(Rgba{});
                 const bool underline = item.format->underline.value_or(false);
@@ -187,7 +191,8 @@ private:
             }
             pen += width;
         }
-        out_.lines.push_back(line);
+        while (line.start + static_cast<int>(line.carets.size()) <= line.end) line.carets.push_back(float(pen));
+        out_.lines.push_back(std::move(line));
     }
 
     // The tallest face on the line; an empty line takes its paragraph's.
@@ -236,6 +241,55 @@ int TextLayout::bottomScroll(int scroll, double fieldHeight) const {
 }
 
 double TextLayout::maxHScroll(double fieldWidth) const { return std::max(0.0, textWidth - (fieldWidth - 2 * kGutter)); }
+
+std::pair<std::size_t, double> TextLayout::caretAt(int index) const {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LayoutLine& line = lines[i];
+        const bool last = i + 1 == lines.size();
+        // A wrapped line's end is the next line's start: the caret goes to the next line.
+        if (index < line.start || (index >= line.end && !last && lines[i + 1].start <= index)) continue;
+        const auto at = static_cast<std::size_t>(std::clamp(index - line.start, 0, line.end - line.start));
+        return {i, at < line.carets.size() ? line.carets[at] : line.left};
+    }
+    return {0, lines.empty() ? kGutter : lines.front().left};
+}
+
+int TextLayout::indexAt(double x, double y) const {
+    if (lines.empty()) return 0;
+    std::size_t i = 0;
+    while (i + 1 < lines.size() && y >= lines[i + 1].top) ++i;
+    const LayoutLine& line = lines[i];
+    int best = line.start;
+    double distance = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 0; k < line.carets.size(); ++k) {
+        const double d = std::abs(line.carets[k] - x);
+        if (d < distance) {
+            distance = d;
+            best = line.start + static_cast<int>(k);
+        }
+    }
+    return best;
+}
+
+Rect autoSizedBounds(const Rect& bounds, const TextLayout& layout, AutoSize autoSize, bool wordWrap) {
+    if (autoSize == AutoSize::None) return bounds;
+    Rect sized = bounds;
+    sized.yMax = bounds.yMin + static_cast<std::int32_t>(std::lround(layout.textHeight + 2 * kGutter));
+    if (wordWrap) return sized;
+    const auto width = static_cast<std::int32_t>(std::lround(layout.textWidth + 2 * kGutter));
+    switch (autoSize) {
+        case AutoSize::None:
+        case AutoSize::Left: sized.xMax = bounds.xMin + width; break;
+        case AutoSize::Right: sized.xMin = bounds.xMax - width; break;
+        case AutoSize::Center: {
+            const std::int32_t centre = bounds.xMin + bounds.width() / 2;
+            sized.xMin = centre - width / 2;
+            sized.xMax = sized.xMin + width;
+            break;
+        }
+    }
+    return sized;
+}
 
 TextLayout layoutText(const FormattedText& text, const LayoutOptions& options, FontLibrary& fonts) {
     return Layouter(text, options, fonts).run();

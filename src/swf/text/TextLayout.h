@@ -3,6 +3,7 @@
 // top left of its bounds, and text keeps a gutter of 2 pixels inside them.
 #pragma once
 
+#include "swf/format/Geometry.h"
 #include "swf/text/FontFace.h"
 #include "swf/text/FormattedText.h"
 
@@ -40,6 +41,8 @@ struct LayoutLine {
     double leading = 0;
     double left = 0;   // where the line's first character starts
     double width = 0;  // up to its last character that is not white space
+    // Where the caret stands before each character of [start, end], for carets and clicks.
+    std::vector<float> carets;
     double height() const { return ascent + descent + leading; }
     double baseline() const { return top + ascent; }
 };
@@ -56,7 +59,18 @@ struct TextLayout {
     int bottomScroll(int scroll, double fieldHeight) const;
     // How far, in twips, the text can scroll sideways (maxhscroll).
     double maxHScroll(double fieldWidth) const;
+
+    // The line holding the caret before character `index`, and the caret's x there.
+    std::pair<std::size_t, double> caretAt(int index) const;
+    // The caret index nearest to a point of the layout's space.
+    int indexAt(double x, double y) const;
 };
+
+enum class AutoSize { None, Left, Center, Right };
+
+// The bounds of a field sized to its text: its height always, its width too when it does not
+// wrap, keeping the left edge, the centre or the right edge where it was.
+Rect autoSizedBounds(const Rect& bounds, const TextLayout& layout, AutoSize autoSize, bool wordWrap);
 
 struct LayoutOptions {
     double width = 0;  // the field's width; wrapped lines end a gutter before its right edge
@@ -64,6 +78,7 @@ struct LayoutOptions {
     bool multiline = true;    // false: line breaks in the text do not break lines
     bool password = false;    // every character shows as an asterisk
     bool embedFonts = false;  // faces are the movie's fonts named by the format; else device fonts
+    bool operator==(const LayoutOptions&) const = default;
 };
 
 TextLayout layoutText(const FormattedText& text, const LayoutOptions& options, FontLibrary& fonts);

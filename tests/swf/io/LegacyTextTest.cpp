@@ -96,3 +96,16 @@ TEST(LegacyText, ByteReaderStringsFollowTheMovieVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+// Run under a Western and a Japanese locale by ctest: old movies' Japanese reads right either way.
+TEST(LegacyText, FollowsTheLocaleItRunsUnder) {
+    EXPECT_EQ(swf::legacyCodePage(), swf::localeCodePage());
+    std::vector<std::uint8_t> bytes = shiftJis(QStringLiteral("ようこそ"));
+    bytes.push_back(0);
+    swf::ByteReader reader(bytes);
+    EXPECT_EQ(reader.string(5).value(), QStringLiteral("ようこそ"));
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // 200 twips wide and every line 400 twips tall (ascent 312.5, descent 87.5) plus its leading.
 #include "../TextFixtures.h"
 #include "../WrittenMovie.h"
+#include "swf/text/CachedLayout.h"
 #include "swf/text/FontLibrary.h"
 #include "swf/text/TextLayout.h"
 
@@ -168,11 +169,80 @@ TEST_F(TextLayoutTest, Scrolling) {
                      3 * kChar);
 }
 
+TEST_F(TextLayoutTest, CaretsAndClicks) {
+    // "abc def" wraps after "abc ", "gh" follows a line break.
+    const TextLayout l = layout(QStringLiteral("abc def\rgh"), 5);
+    ASSERT_EQ(l.lines.size(), 3u);
+    struct Case {
+        int index;
+        std::size_t line;
+        double x;
+    };
+    const Case cases[] = {
+        {0, 0, kGutter},
+        {2, 0, kGutter + 2 * kChar},
+        {4, 1, kGutter},  // a wrapped line's end is the next's start
+        {7, 1, kGutter + 3 * kChar},
+        {8, 2, kGutter},
+        {10, 2, kGutter + 2 * kChar},
+        {99, 2, kGutter + 2 * kChar},
+    };
+    for (const Case& c : cases) {
+        const auto [line, x] = l.caretAt(c.index);
+        EXPECT_EQ(line, c.line) << c.index;
+        EXPECT_DOUBLE_EQ(x, c.x) << c.index;
+    }
+    EXPECT_EQ(l.indexAt(kGutter + 1.4 * kChar, kGutter + 10), 1);
+    EXPECT_EQ(l.indexAt(kGutter + 1.6 * kChar, kGutter + kLine + 10), 6);
+    EXPECT_EQ(l.indexAt(5000, 5000), 10);
+    EXPECT_EQ(l.indexAt(-5, -5), 0);
+}
+
+TEST_F(TextLayoutTest, AutoSize) {
+    const swf::Rect bounds{1000, 3000, 500, 600};
+    const TextLayout l = layout(QStringLiteral("abc\rd"), 100, format(), false);
+    const double width = 3 * kChar + 2 * kGutter, height = 2 * kLine + 2 * kGutter;
+    struct Case {
+        AutoSize mode;
+        bool wrap;
+        swf::Rect expected;
+    };
+    const Case cases[] = {
+        {AutoSize::None, false, bounds},
+        {AutoSize::Left, false, {1000, 1000 + int(width), 500, 500 + int(height)}},
+        {AutoSize::Right, false, {3000 - int(width), 3000, 500, 500 + int(height)}},
+        {AutoSize::Center, false, {2000 - int(width) / 2, 2000 + int(width) / 2, 500, 500 + int(height)}},
+        {AutoSize::Center, true, {1000, 3000, 500, 500 + int(height)}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(autoSizedBounds(bounds, l, c.mode, c.wrap), c.expected) << int(c.mode) << " wrap " << c.wrap;
+}
+
 TEST_F(TextLayoutTest, MillionCharacters) {
     const QString text(1'000'000, u'a');
     const TextLayout l = layout(text, 50);
     EXPECT_EQ(l.lines.size(), 20'000u);
     EXPECT_EQ(l.lines.back().end, 1'000'000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextLayoutTest, CachedLayoutFollowsTheModel) {
+    TextEditModel model(FormattedText(QStringLiteral("ab"), format()));
+    LayoutOptions options{10000, false, true, false, true};
+    CachedLayout cache;
+    const TextLayout* first = &cache.get(model, options, *fonts_);
+    EXPECT_EQ(first->runs[0].glyphs.size(), 2u);
+    EXPECT_EQ(&cache.get(model, options, *fonts_), first);
+    EXPECT_EQ(cache.get(model, options, *fonts_).runs[0].glyphs.size(), 2u);
+    model.setNewTextFormat(format());
+    model.type(QStringLiteral("c"));
+    EXPECT_EQ(cache.get(model, options, *fonts_).runs[0].glyphs.size(), 3u);
+    options.password = true;
+    EXPECT_EQ(cache.get(model, options, *fonts_).runs[0].glyphs[0].glyph,
+              fonts_->embedded(QStringLiteral("Boxes"), false, false)->glyphFor(U'*'));
 }
 
 }  // namespace
