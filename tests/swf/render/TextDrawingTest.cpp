@@ -142,6 +142,36 @@ TEST_F(TextDrawingTest, DeviceTextMatchesQt) {
     EXPECT_LT(differingPixels(drawn, expected), ink / 10);
 }
 
+// The centre of the ink of rows [from, to).
+double inkCentre(const QImage& image, int from, int to) {
+    double sum = 0, count = 0;
+    for (int y = from; y < to; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) sum += x, ++count;
+    return count ? sum / count : 0;
+}
+
+// Noto Sans CJK JP has no italic: the font system slants it, as the player's system does.
+TEST_F(TextDrawingTest, ItalicWithoutAnItalicFontLeans) {
+    load(w::Tags().end());
+    QImage images[2] = {canvas(), canvas()};
+    for (const bool italic : {false, true}) {
+        text::TextFormat format = text::TextFormat::defaults();
+        format.font = QStringLiteral("_ゴシック");
+        format.size = 40;
+        format.italic = italic;
+        const text::TextLayout layout =
+            text::layoutText(text::FormattedText(QStringLiteral("口"), format),
+                             text::LayoutOptions{6000, false, false, false, false}, *fonts_);
+        QPainter painter(&images[italic]);
+        swf::render::drawGlyphRuns(painter, layout.runs, kPixels, {}, glyphs_);
+    }
+    const double uprightLean = inkCentre(images[0], 5, 25) - inkCentre(images[0], 25, 45);
+    const double italicLean = inkCentre(images[1], 5, 25) - inkCentre(images[1], 25, 45);
+    EXPECT_NEAR(uprightLean, 0, 0.5);
+    EXPECT_GT(italicLean, 2);
+}
+
 TEST_F(TextDrawingTest, FieldBorderBackgroundClipAndScroll) {
     load(w::Tags().defineFont2(1, squareFont()).end());
     text::TextFormat format = text::TextFormat::defaults();
