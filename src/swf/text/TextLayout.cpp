@@ -129,56 +129,77 @@ private:
             const double left = margin + (first ? indent : 0);
             const double available = options_.width - 2 * kGutter - left - right;
             const std::size_t end = lineEnd(items, start, available);
-            addLine(items, start, end, left, available, end == items.size(), from, to);
+            addLine(items, start, end, left, available, from, to);
             start = end;
             first = false;
         } while (start < items.size());
     }
 
-    void addLine(const std::vector<Item>& items, std::size_t start, std::size_t end, double left, double available,
-                 bool lastOfParagraph, int paragraphStart, int paragraphEnd) {
-        LayoutLine line;
-        line.start = start < items.size() ? items[start].index : paragraphEnd;
-        line.end = end < items.size() ? items[end].index : paragraphEnd;
-        if (start == end && start == 0) line.start = paragraphStart;
+    // Advances, the width without the white space the line ends in, and the spaces inside.
+    struct Measured {
+        std::vector<double> advances;
+        double inked = 0;
+        int innerSpaces = 0;
+    };
 
-        // Advances, and the width without the white space the line ends in.
-        std::vector<double> advances(end - start);
-        double x = 0, inked = 0;
-        int spaces = 0;
+    Measured measure(const std::vector<Item>& items, std::size_t start, std::size_t end) const {
+        Measured m{std::vector<double>(end - start), 0, 0};
+        double x = 0;
         for (std::size_t k = start; k < end; ++k) {
-            advances[k - start] = advance(items, k, x);
-            x += advances[k - start];
-            if (!isBreakingSpace(items[k].c)) inked = x;
+            m.advances[k - start] = advance(items, k, x);
+            x += m.advances[k - start];
+            if (!isBreakingSpace(items[k].c)) m.inked = x;
         }
-        for (std::size_t k = start; k < end && x > 0; ++k)
-            if (items[k].c == U' ' && advances[k - start] > 0 && k + 1 < end) ++spaces;
-        line.width = inked;
-        metricsOf(items, start, end, line);
+        for (std::size_t k = start; k + 1 < end; ++k)
+            if (items[k].c == U' ' && x > 0 && m.advances[k - start] > 0) ++m.innerSpaces;
+        return m;
+    }
 
-        const double free = available - inked;
-        double offset = 0, extraPerSpace = 0;
+    // How far the line moves right, and what each inner space gains when justified.
+    std::pair<double, double> alignment(double free, int innerSpaces, bool lastOfParagraph) const {
         switch (paragraphFormat_->align.value_or(TextAlign::Left)) {
-            case TextAlign::Left: break;
-            case TextAlign::Right: offset = free; break;
-            case TextAlign::Center: offset = free / 2; break;
+            case TextAlign::Left: return {0, 0};
+            case TextAlign::Right: return {free, 0};
+            case TextAlign::Center: return {free / 2, 0};
             case TextAlign::Justify:
-                if (!lastOfParagraph && options_.wordWrap && spaces > 0 && free > 0) extraPerSpace = free / spaces;
-                break;
+                if (lastOfParagraph || !options_.wordWrap || innerSpaces == 0 || free <= 0) return {0, 0};
+                return {0, free / innerSpaces};
         }
+        return {0, 0};
+    }
+
+    void addLine(const std::vector<Item>& items, std::size_t start, std::size_t end, double left, double available,
+                 int paragraphStart, int paragraphEnd) {
+        LayoutLine line;
+        line.start = start < items.size() ? items[start].index : (items.empty() ? paragraphStart : paragraphEnd);
+        line.end = end < items.size() ? items[end].index : paragraphEnd;
+        const Measured measured = measure(items, start, end);
+        line.width = measured.inked;
+        metricsOf(items, start, end, line);
+        const auto [offset, extraPerSpace] =
+            alignment(available - measured.inked, measured.innerSpaces, end == items.size());
         line.left = kGutter + left + offset;
         line.top = top_;
         top_ += line.height();
-        out_.textWidth = std::max(out_.textWidth, left + inked);
+        out_.textWidth = std::max(out_.textWidth, left + measured.inked);
+        placeGlyphs(items, start, end, measured.advances, extraPerSpace, line);
+        out_.lines.push_back(std::move(line));
+    }
 
+    // Glyph runs and carets along the line.
+    void placeGlyphs(const std::vector<Item>& items, std::size_t start, std::size_t end,
+                     const std::vector<double>& advances, double extraPerSpace, LayoutLine& line) {
         double pen = line.left;
         GlyphRun* run = nullptr;
         line.carets.reserve(static_cast<std::size_t>(line.end - line.start) + 1);
+        auto caretsUpTo = [&](int index) {
+            // Characters the items skip (separators, second halves of pairs) share a caret.
+            while (line.start + static_cast<int>(line.carets.size()) <= index) line.carets.push_back(float(pen));
+        };
         for (std::size_t k = start; k < end; ++k) {
             const Item& item = items[k];
             const double width = advances[k - start] + (item.c == U' ' ? extraPerSpace : 0);
-            // Characters the items skip (separators, second halves of pairs) share a caret.
-            while (line.start + static_cast<int>(line.carets.size()) <= item.index) line.carets.push_back(float(pen));
+            caretsUpTo(item.index);
             if (item.glyph) {
                 const Rgba color = item.format->color.value_or(Rgba{});
                 const bool underline = item.format->underline.value_or(false);
@@ -191,8 +212,7 @@ private:
             }
             pen += width;
         }
-        while (line.start + static_cast<int>(line.carets.size()) <= line.end) line.carets.push_back(float(pen));
-        out_.lines.push_back(std::move(line));
+        caretsUpTo(line.end);
     }
 
     // The tallest face on the line; an empty line takes its paragraph's.
