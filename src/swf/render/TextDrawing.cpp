@@ -3,7 +3,9 @@
 #include "swf/render/ColorEffects.h"
 #include "swf/render/ShapeCompiler.h"
 
+#include <QGlyphRun>
 #include <algorithm>
+#include <cmath>
 
 namespace swf::render {
 namespace {
@@ -29,7 +31,45 @@ void drawUnderline(QPainter& painter, const text::GlyphRun& run, const QTransfor
     painter.fillRect(QRectF(from, y, to - from, 20), color);
 }
 
+// Device text that is only scaled and moved is drawn by the font system, whose cache of
+// rendered glyphs makes pages of text cheap; rotated or skewed text is drawn as outlines.
+bool drawnByFontSystem(QPainter& painter, const text::GlyphRun& run, const QTransform& toDevice, const QColor& color,
+                       GlyphCache& glyphs) {
+    if (!run.face->deviceFont(0) || toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() ||
+        toDevice.m11() <= 0)
+        return false;
+    const double pixelSize = run.size * toDevice.m11();
+    std::map<std::uint16_t, std::pair<QList<quint32>, QList<QPointF>>> byFont;
+    for (const text::PlacedGlyph& glyph : run.glyphs) {
+        auto& [indexes, positions] = byFont[glyph.glyph.font];
+        indexes.push_back(glyph.glyph.index);
+        positions.push_back(toDevice.map(QPointF(glyph.x, run.baseline)));
+    }
+    painter.setTransform(QTransform());
+    painter.setPen(color);
+    for (auto& [font, glyphsOfFont] : byFont) {
+        QGlyphRun glyphRun;
+        glyphRun.setRawFont(glyphs.sized(*run.face, font, pixelSize));
+        glyphRun.setGlyphIndexes(glyphsOfFont.first);
+        glyphRun.setPositions(glyphsOfFont.second);
+        painter.drawGlyphRun(QPointF(0, 0), glyphRun);
+    }
+    return true;
+}
+
 }  // namespace
+
+const QRawFont& GlyphCache::sized(const text::FontFace& face, std::uint16_t font, double pixelSize) {
+    const auto key =
+        std::make_tuple(static_cast<const void*>(&face), font, static_cast<int>(std::lround(pixelSize * 64)));
+    auto it = sized_.find(key);
+    if (it == sized_.end()) {
+        QRawFont raw = *face.deviceFont(font);
+        raw.setPixelSize(pixelSize);
+        it = sized_.emplace(key, std::move(raw)).first;
+    }
+    return it->second;
+}
 
 const QPainterPath& GlyphCache::path(const text::FontFace& face, text::GlyphId glyph) {
     const Font* font = face.embeddedFont();
@@ -53,7 +93,10 @@ void drawGlyphRuns(QPainter& painter, std::span<const text::GlyphRun> runs, cons
         if (!run.face || run.glyphs.empty()) continue;
         const QColor color = transformed(run.color, colors);
         if (color.alpha() == 0) continue;
+        if (run.underline) drawUnderline(painter, run, toDevice, color);
+        if (drawnByFontSystem(painter, run, toDevice, color, glyphs)) continue;
         const double scale = run.size / run.face->unitsPerEm();
+        painter.setPen(Qt::NoPen);
         painter.setBrush(color);
         for (const text::PlacedGlyph& glyph : run.glyphs) {
             const QPainterPath& outline = glyphs.path(*run.face, glyph.glyph);
@@ -61,7 +104,6 @@ void drawGlyphRuns(QPainter& painter, std::span<const text::GlyphRun> runs, cons
             painter.setTransform(QTransform(scale, 0, 0, scale, glyph.x, run.baseline) * toDevice);
             painter.drawPath(outline);
         }
-        if (run.underline) drawUnderline(painter, run, toDevice, color);
     }
     painter.setTransform(saved);
 }

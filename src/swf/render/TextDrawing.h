@@ -18,8 +18,11 @@ namespace swf::render {
 class GlyphCache {
 public:
     const QPainterPath& path(const text::FontFace& face, text::GlyphId glyph);
+    // A device face's font `font` at a pixel size.
+    const QRawFont& sized(const text::FontFace& face, std::uint16_t font, double pixelSize);
 
 private:
+    std::map<std::tuple<const void*, std::uint16_t, int>, QRawFont> sized_;
     std::map<std::tuple<const void*, std::uint16_t, std::uint32_t>, QPainterPath> paths_;
 };
 

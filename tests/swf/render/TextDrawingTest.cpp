@@ -110,8 +110,28 @@ TEST_F(TextDrawingTest, EmbeddedGlyphsThroughMatrixAndColors) {
     }
 }
 
-// Device text is the system font's outlines: the same string drawn by Qt with the family the
-// name maps to covers the same pixels.
+// The same string drawn by Qt in the family the name maps to: text that is only moved is
+// drawn by the font system, as Qt draws text; rotated text is the font's outlines.
+QImage qtText(const QString& sample, double baseline, const QTransform& matrix) {
+    QFont font(QStringLiteral("Noto Sans CJK JP"));
+    font.setPixelSize(24);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    QImage image = canvas(200, 80);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(matrix);
+    if (matrix.isIdentity()) {
+        painter.setFont(font);
+        painter.drawText(QPointF(2, baseline), sample);
+    } else {
+        QPainterPath path;
+        path.addText(QPointF(2, baseline), font, sample);
+        painter.fillPath(path, Qt::black);
+    }
+    return image;
+}
+
 TEST_F(TextDrawingTest, DeviceTextMatchesQt) {
     load(w::Tags().end());
     text::TextFormat format = text::TextFormat::defaults();
@@ -120,26 +140,20 @@ TEST_F(TextDrawingTest, DeviceTextMatchesQt) {
     const QString sample = QStringLiteral("日本語 Text");
     const text::TextLayout layout = text::layoutText(text::FormattedText(sample, format),
                                                      text::LayoutOptions{6000, false, false, false, false}, *fonts_);
-    QImage drawn = canvas(200, 40), expected = canvas(200, 40);
-    {
-        QPainter painter(&drawn);
-        painter.setRenderHint(QPainter::Antialiasing);
-        swf::render::drawGlyphRuns(painter, layout.runs, kPixels, {}, glyphs_);
+    for (const QTransform& matrix : {QTransform(), QTransform().translate(10, 20).rotate(15)}) {
+        QImage drawn = canvas(200, 80);
+        {
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::Antialiasing);
+            swf::render::drawGlyphRuns(painter, layout.runs, kPixels * matrix, {}, glyphs_);
+        }
+        const QImage expected = qtText(sample, layout.runs.front().baseline / 20, matrix);
+        const int ink = inkedPixels(expected);
+        ASSERT_GT(ink, 300);
+        // Glyph images of the font system and filled outlines differ a little in their grey
+        // edges; a glyph out of place differs by far more.
+        EXPECT_LT(differingPixels(drawn, expected, 96), ink / 10) << (matrix.isIdentity() ? "moved" : "rotated");
     }
-    {
-        QFont font(QStringLiteral("Noto Sans CJK JP"));
-        font.setPixelSize(24);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        font.setKerning(false);
-        QPainterPath path;
-        path.addText(QPointF(2, layout.runs.front().baseline / 20), font, sample);
-        QPainter painter(&expected);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(path, Qt::black);
-    }
-    const int ink = inkedPixels(expected);
-    ASSERT_GT(ink, 300);
-    EXPECT_LT(differingPixels(drawn, expected), ink / 10);
 }
 
 // The centre of the ink of rows [from, to).
@@ -225,21 +239,13 @@ TEST_F(TextDrawingTest, JapaneseMoviesUnderAnyLocale) {
         const text::FormattedText oldText = text::initialText(old, *movie_);
         ASSERT_EQ(oldText.text(), words);
         const text::TextLayout device = text::layoutText(oldText, text::layoutOptions(old), *fonts_);
-        QImage drawn = canvas(), expected = canvas();
+        QImage drawn = canvas(200, 80);
         {
             QPainter painter(&drawn);
             painter.setRenderHint(QPainter::Antialiasing);
             swf::render::drawGlyphRuns(painter, device.runs, kPixels, {}, glyphs_);
         }
-        {
-            QFont font(QStringLiteral("Noto Sans CJK JP"));
-            font.setPixelSize(24);
-            QPainterPath path;
-            path.addText(QPointF(2, device.runs.front().baseline / 20), font, words);
-            QPainter painter(&expected);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.fillPath(path, Qt::black);
-        }
+        const QImage expected = qtText(words, device.runs.front().baseline / 20, QTransform());
         EXPECT_LT(differingPixels(drawn, expected), inkedPixels(expected) / 10) << "locale " << int(page);
 
         // New movie, embedded font: two squares.
