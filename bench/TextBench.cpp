@@ -47,7 +47,10 @@ void BM_TextPageFrame(benchmark::State& state) {
     const text::TextLayout layout = text::layoutText(page(), kPageOptions, fonts);
     swf::render::GlyphCache glyphs;
     QImage stage(640, 480, QImage::Format_ARGB32_Premultiplied);
-    const swf::render::TextFieldView field{&layout, {0, 640 * 20, 0, 480 * 20}, false, true};
+    swf::render::TextFieldView field;
+    field.layout = &layout;
+    field.bounds = {0, 640 * 20, 0, 480 * 20};
+    field.background = true;
     for (auto _ : state) {
         QPainter painter(&stage);
         painter.setRenderHint(QPainter::Antialiasing);

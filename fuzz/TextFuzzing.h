@@ -24,7 +24,11 @@ inline void drawEveryText(const std::shared_ptr<const swf::Movie>& movie) {
         } else if (const auto* field = std::get_if<swf::EditText>(&character)) {
             const auto layout =
                 swf::text::layoutText(swf::text::initialText(*field, *movie), swf::text::layoutOptions(*field), fonts);
-            swf::render::TextFieldView view{&layout, field->bounds, field->border, field->border};
+            swf::render::TextFieldView view;
+            view.layout = &layout;
+            view.bounds = field->bounds;
+            view.border = field->border;
+            view.background = field->border;
             view.scroll = layout.maxScroll(field->bounds.height());
             swf::render::drawTextField(painter, view, toDevice, {}, glyphs);
         }

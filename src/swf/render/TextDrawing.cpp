@@ -108,6 +108,44 @@ void drawGlyphRuns(QPainter& painter, std::span<const text::GlyphRun> runs, cons
     painter.setTransform(saved);
 }
 
+namespace {
+
+// The lines [first, last] the field shows when `first` is its top line.
+std::pair<std::size_t, std::size_t> visibleLines(const text::TextLayout& layout, int scroll, double height) {
+    const auto& lines = layout.lines;
+    const std::size_t first = static_cast<std::size_t>(std::clamp<int>(scroll, 1, int(lines.size()))) - 1;
+    std::size_t last = first;
+    while (last + 1 < lines.size() && lines[last + 1].top < lines[first].top + height) ++last;
+    return {first, last};
+}
+
+// Rectangles behind the selected characters of the lines shown, in the layout's space.
+QPainterPath selectionArea(const text::TextLayout& layout, std::size_t first, std::size_t last, int from, int to) {
+    QPainterPath area;
+    for (std::size_t i = first; i <= last; ++i) {
+        const text::LayoutLine& line = layout.lines[i];
+        const int start = std::max(from, line.start), end = std::min(to, line.end);
+        if (start >= end) continue;
+        const double left = line.carets[start - line.start], right = line.carets[end - line.start];
+        area.addRect(QRectF(left, line.top, right - left, line.height()));
+    }
+    return area;
+}
+
+void drawCaret(QPainter& painter, const text::TextLayout& layout, int index, const QTransform& toDevice,
+               const QColor& color) {
+    const auto [lineIndex, x] = layout.caretAt(index);
+    if (lineIndex >= layout.lines.size()) return;
+    const text::LayoutLine& line = layout.lines[lineIndex];
+    QPen pen(color, 0);
+    pen.setCosmetic(true);
+    painter.setTransform(toDevice);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(x, line.top), QPointF(x, line.top + line.ascent + line.descent));
+}
+
+}  // namespace
+
 void drawTextField(QPainter& painter, const TextFieldView& field, const QTransform& toDevice,
                    const ColorTransform& colors, GlyphCache& glyphs) {
     const QRectF box(field.bounds.xMin, field.bounds.yMin, field.bounds.width(), field.bounds.height());
@@ -127,21 +165,37 @@ void drawTextField(QPainter& painter, const TextFieldView& field, const QTransfo
         painter.drawRect(box.adjusted(0, 0, -20, -20));
     }
     if (field.layout && !field.layout->lines.empty()) {
+        const text::TextLayout& layout = *field.layout;
         painter.setClipRect(box, Qt::IntersectClip);
-        const auto& lines = field.layout->lines;
-        const std::size_t first = static_cast<std::size_t>(std::clamp<int>(field.scroll, 1, int(lines.size()))) - 1;
-        const double dy = lines[first].top - lines.front().top;
-        const double bottom = lines[first].top + box.height();
-        // Runs come line by line, so the lines the field shows are one stretch of them.
-        const auto& runs = field.layout->runs;
-        const auto begin = std::find_if(runs.begin(), runs.end(),
-                                        [&](const text::GlyphRun& run) { return run.baseline >= lines[first].top; });
-        const auto end = std::find_if(begin, runs.end(),
-                                      [&](const text::GlyphRun& run) { return run.baseline - run.size > bottom; });
-        const std::span<const text::GlyphRun> visible(begin, end);
+        const auto [first, last] = visibleLines(layout, field.scroll, box.height());
+        const double dy = layout.lines[first].top - layout.lines.front().top;
         const QTransform shifted =
             QTransform::fromTranslate(field.bounds.xMin - field.hscroll, field.bounds.yMin - dy) * toDevice;
+        // Runs come line by line, so the lines shown are one stretch of them.
+        const double top = layout.lines[first].top, bottom = layout.lines[last].top + layout.lines[last].height();
+        const auto begin = std::find_if(layout.runs.begin(), layout.runs.end(),
+                                        [&](const text::GlyphRun& run) { return run.baseline >= top; });
+        const auto end =
+            std::find_if(begin, layout.runs.end(), [&](const text::GlyphRun& run) { return run.baseline > bottom; });
+        const std::span<const text::GlyphRun> visible(begin, end);
         drawGlyphRuns(painter, visible, shifted, colors, glyphs);
+        const QPainterPath selection =
+            field.selectionStart < field.selectionEnd
+                ? selectionArea(layout, first, last, field.selectionStart, field.selectionEnd)
+                : QPainterPath();
+        if (!selection.isEmpty()) {
+            painter.save();
+            painter.setTransform(shifted);
+            painter.fillPath(selection, Qt::black);
+            painter.setClipPath(selection, Qt::IntersectClip);
+            // The selected characters again, white over the black.
+            ColorTransform white;
+            white.rMult = white.gMult = white.bMult = 0;
+            white.rAdd = white.gAdd = white.bAdd = 255;
+            drawGlyphRuns(painter, visible, shifted, white * colors, glyphs);
+            painter.restore();
+        }
+        if (field.caret) drawCaret(painter, layout, *field.caret, shifted, Qt::black);
     }
     painter.restore();
 }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <map>
+#include <optional>
 #include <span>
 
 namespace swf::render {
@@ -39,9 +40,15 @@ struct TextFieldView {
     Rgba backgroundColor{255, 255, 255, 255};
     int scroll = 1;      // the top line, from 1
     double hscroll = 0;  // twips the text is moved left
+    // A focused field shows its selection, characters [selectionStart, selectionEnd), in white
+    // on black, and its caret when the blink has it on.
+    int selectionStart = 0;
+    int selectionEnd = 0;
+    std::optional<int> caret;
 };
 
-// Background, then border, then the lines the scroll shows, clipped to the bounds.
+// Background, then border, then the lines the scroll shows with their selection and caret,
+// clipped to the bounds.
 void drawTextField(QPainter& painter, const TextFieldView& field, const QTransform& toDevice,
                    const ColorTransform& colors, GlyphCache& glyphs);
 

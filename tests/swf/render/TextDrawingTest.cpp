@@ -196,7 +196,13 @@ TEST_F(TextDrawingTest, FieldBorderBackgroundClipAndScroll) {
     ASSERT_EQ(layout.lines.size(), 3u);
     // A field 50 pixels wide and 30 high at (10, 10) with a grey background and a blue border:
     // it shows the top of one line, and nothing outside itself.
-    swf::render::TextFieldView view{&layout, {200, 1200, 200, 800}, true, true, {0, 0, 255, 255}, {200, 200, 200, 255}};
+    swf::render::TextFieldView view;
+    view.layout = &layout;
+    view.bounds = {200, 1200, 200, 800};
+    view.border = true;
+    view.background = true;
+    view.borderColor = {0, 0, 255, 255};
+    view.backgroundColor = {200, 200, 200, 255};
     QImage first = canvas(), second = canvas();
     for (auto [image, scroll] : {std::pair{&first, 1}, std::pair{&second, 2}}) {
         view.scroll = scroll;
@@ -215,6 +221,34 @@ TEST_F(TextDrawingTest, FieldBorderBackgroundClipAndScroll) {
     // Scrolled by a line: "a" alone.
     EXPECT_EQ(second.pixelColor(20, 30), QColor(Qt::black));
     EXPECT_EQ(second.pixelColor(50, 30), QColor(200, 200, 200));
+}
+
+TEST_F(TextDrawingTest, SelectionAndCaret) {
+    load(w::Tags().defineFont2(1, squareFont()).end());
+    text::TextFormat format = text::TextFormat::defaults();
+    format.font = QStringLiteral("Squares");
+    format.size = 40;
+    const text::TextLayout layout = text::layoutText(text::FormattedText(QStringLiteral("abab"), format),
+                                                     text::LayoutOptions{4000, false, true, false, true}, *fonts_);
+    // Glyphs at x 2, 27, 52, 77 (20 pixels wide, 25 apart); the second and third selected.
+    swf::render::TextFieldView view;
+    view.layout = &layout;
+    view.bounds = {0, 4000, 0, 1000};
+    view.selectionStart = 1;
+    view.selectionEnd = 3;
+    view.caret = 4;
+    QImage image = canvas(140, 60);
+    {
+        QPainter painter(&image);
+        swf::render::drawTextField(painter, view, kPixels, {}, glyphs_);
+    }
+    EXPECT_EQ(image.pixelColor(10, 30), QColor(Qt::black)) << "unselected glyph";
+    EXPECT_EQ(image.pixelColor(40, 30), QColor(Qt::white)) << "selected glyph in white";
+    EXPECT_EQ(image.pixelColor(50, 30), QColor(Qt::black)) << "selection between glyphs";
+    EXPECT_EQ(image.pixelColor(65, 30), QColor(Qt::white)) << "second selected glyph";
+    EXPECT_EQ(image.pixelColor(24, 30), QColor(Qt::white)) << "before the selection";
+    EXPECT_EQ(image.pixelColor(102, 30), QColor(Qt::black)) << "the caret after the last glyph";
+    EXPECT_EQ(image.pixelColor(104, 30), QColor(Qt::white));
 }
 
 // A SWF 5 field with Shift-JIS text in a device font and a SWF 6 field with UTF-8 text in an
