@@ -30,6 +30,9 @@ inline void drawEveryText(const std::shared_ptr<const swf::Movie>& movie) {
             view.border = field->border;
             view.background = field->border;
             view.scroll = layout.maxScroll(field->bounds.height());
+            view.selectionStart = 1;
+            view.selectionEnd = static_cast<int>(field->initialText.value_or(QString()).size());
+            view.caret = view.selectionEnd;
             swf::render::drawTextField(painter, view, toDevice, {}, glyphs);
         }
     }

@@ -63,6 +63,16 @@ protected:
         return movie_;
     }
 
+    // `chars` in the square font at 40 pixels: glyphs 20 pixels square, 25 apart.
+    text::TextLayout squares(const QString& chars) {
+        load(w::Tags().defineFont2(1, squareFont()).end());
+        text::TextFormat format = text::TextFormat::defaults();
+        format.font = QStringLiteral("Squares");
+        format.size = 40;
+        return text::layoutText(text::FormattedText(chars, format), text::LayoutOptions{4000, false, true, false, true},
+                                *fonts_);
+    }
+
     std::shared_ptr<const swf::Movie> movie_;
     std::unique_ptr<text::FontLibrary> fonts_;
     swf::render::GlyphCache glyphs_;
@@ -187,12 +197,7 @@ TEST_F(TextDrawingTest, ItalicWithoutAnItalicFontLeans) {
 }
 
 TEST_F(TextDrawingTest, FieldBorderBackgroundClipAndScroll) {
-    load(w::Tags().defineFont2(1, squareFont()).end());
-    text::TextFormat format = text::TextFormat::defaults();
-    format.font = QStringLiteral("Squares");
-    format.size = 40;
-    const text::TextLayout layout = text::layoutText(text::FormattedText(QStringLiteral("ab\ra\rab"), format),
-                                                     text::LayoutOptions{1000, false, true, false, true}, *fonts_);
+    const text::TextLayout layout = squares(QStringLiteral("ab\ra\rab"));
     ASSERT_EQ(layout.lines.size(), 3u);
     // A field 50 pixels wide and 30 high at (10, 10) with a grey background and a blue border:
     // it shows the top of one line, and nothing outside itself.
@@ -224,12 +229,7 @@ TEST_F(TextDrawingTest, FieldBorderBackgroundClipAndScroll) {
 }
 
 TEST_F(TextDrawingTest, SelectionAndCaret) {
-    load(w::Tags().defineFont2(1, squareFont()).end());
-    text::TextFormat format = text::TextFormat::defaults();
-    format.font = QStringLiteral("Squares");
-    format.size = 40;
-    const text::TextLayout layout = text::layoutText(text::FormattedText(QStringLiteral("abab"), format),
-                                                     text::LayoutOptions{4000, false, true, false, true}, *fonts_);
+    const text::TextLayout layout = squares(QStringLiteral("abab"));
     // Glyphs at x 2, 27, 52, 77 (20 pixels wide, 25 apart); the second and third selected.
     swf::render::TextFieldView view;
     view.layout = &layout;
