@@ -1,5 +1,6 @@
 // Loads arbitrary bytes as a movie, plays its first frames and draws them small: everything a
 // movie file can reach in the engine.
+#include "TextFuzzing.h"
 #include "swf/movie/Movie.h"
 #include "swf/player/Player.h"
 #include "swf/render/Renderer.h"
@@ -11,6 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto movie = swf::loadMovie({data, size});
     if (!movie) return 0;
+    drawEveryText(*movie);
     swf::Player player(*movie);
     swf::render::Renderer renderer(*movie);
     renderer.setQuality({false, false});

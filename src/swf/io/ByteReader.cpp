@@ -1,6 +1,7 @@
 #include "swf/io/ByteReader.h"
 
-#include <QStringDecoder>
+#include "swf/io/LegacyText.h"
+
 #include <algorithm>
 
 namespace swf {
@@ -75,9 +76,7 @@ Result<ByteReader> ByteReader::sub(std::size_t count) {
 QString decodeSwfString(std::span<const std::uint8_t> bytes, int swfVersion) {
     const QByteArrayView view(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     if (swfVersion >= 6) return QString::fromUtf8(view);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(view);
-    return utf8.hasError() ? QString::fromLatin1(view) : text;
+    return decodeLegacyText(bytes);
 }
 
 }  // namespace swf

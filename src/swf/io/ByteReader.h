@@ -39,8 +39,8 @@ public:
     Result<std::span<const std::uint8_t>> take(std::size_t count);
     std::span<const std::uint8_t> rest();  // everything left; the reader ends up at the end
     Result<void> skip(std::size_t count);
-    // A zero-terminated string: UTF-8 from version 6 on, older movies' bytes as Latin-1 unless
-    // they happen to be valid UTF-8.
+    // A zero-terminated string: UTF-8 from version 6 on, older movies' bytes in the code page of
+    // their author (decodeLegacyText).
     Result<QString> string(int swfVersion);
 
     // A reader over the next `count` bytes, which this reader then skips.

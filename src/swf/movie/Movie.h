@@ -4,9 +4,11 @@
 #include "swf/format/Bitmap.h"
 #include "swf/format/Color.h"
 #include "swf/format/ControlTags.h"
+#include "swf/format/Font.h"
 #include "swf/format/Geometry.h"
 #include "swf/format/Shape.h"
 #include "swf/format/Sound.h"
+#include "swf/format/Text.h"
 #include "swf/io/Error.h"
 
 #include <QString>
@@ -33,7 +35,7 @@ struct Header {
     int frameCount = 0;            // as declared; the timeline holds the frames actually present
 };
 
-using Character = std::variant<Shape, MorphShape, Bitmap, Sprite, Sound>;
+using Character = std::variant<Shape, MorphShape, Bitmap, Sprite, Sound, Font, StaticText, EditText>;
 
 struct Movie {
     Header header;
@@ -45,6 +47,7 @@ struct Movie {
     std::unordered_map<std::uint16_t, Rect> scalingGrids;
     Timeline timeline;            // root frames; at least one
     std::vector<Error> problems;  // tags that were skipped or cut short; the movie still plays
+    std::unordered_map<std::uint16_t, TextRenderSettings> textRenderSettings;  // by text id
 
     // nullptr when no character has that id.
     const Character* character(std::uint16_t id) const {

@@ -1,12 +1,15 @@
 // Reads the tag stream of a movie (and of its sprites) into a Movie.
 #include "swf/format/BitmapParser.h"
 #include "swf/format/ControlTagParser.h"
+#include "swf/format/FontParser.h"
 #include "swf/format/Records.h"
 #include "swf/format/ScalingGridParser.h"
 #include "swf/format/ShapeParser.h"
 #include "swf/format/SoundParser.h"
+#include "swf/format/TextParser.h"
 #include "swf/io/Try.h"
 #include "swf/movie/Container.h"
+#include "swf/movie/FontTags.h"
 #include "swf/movie/Movie.h"
 #include "swf/movie/TagCodes.h"
 
@@ -106,6 +109,17 @@ private:
             case tag::DefineBitsLossless2: return define(id, parseDefineBitsLossless(body, 2));
             case tag::DefineSprite: return define(id, readSprite(body, nesting));
             case tag::DefineSound: return define(id, parseDefineSound(body));
+            case tag::DefineFont: return define(id, parseDefineFont(body));
+            case tag::DefineFont2: return define(id, parseDefineFont2(body, 2, version()));
+            case tag::DefineFont3: return define(id, parseDefineFont2(body, 3, version()));
+            case tag::DefineFontInfo: return readFontInfo(movie_, body, 1);
+            case tag::DefineFontInfo2: return readFontInfo(movie_, body, 2);
+            case tag::DefineFontName: return readFontName(movie_, body);
+            case tag::DefineFontAlignZones: return readFontAlignZones(movie_, body);
+            case tag::CsmTextSettings: return readTextRenderSettings(movie_, body);
+            case tag::DefineText: return define(id, parseDefineText(body, 1));
+            case tag::DefineText2: return define(id, parseDefineText(body, 2));
+            case tag::DefineEditText: return define(id, parseDefineEditText(body, version()));
             case tag::JpegTables: {
                 const auto bytes = body.rest();
                 if (!bytes.empty())

@@ -1,9 +1,11 @@
 #include "swf/runtime/Stage.h"
 
 #include "swf/runtime/BitmapObject.h"
+#include "swf/runtime/EditTextObject.h"
 #include "swf/runtime/MorphObject.h"
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/ShapeObject.h"
+#include "swf/runtime/StaticTextObject.h"
 
 namespace swf {
 
@@ -58,6 +60,13 @@ std::shared_ptr<DisplayObject> Stage::instantiate(const std::shared_ptr<const Mo
                 return std::make_shared<MorphObject>(*this);
             } else if constexpr (std::is_same_v<T, Bitmap>) {
                 return std::make_shared<BitmapObject>(*this);
+            } else if constexpr (std::is_same_v<T, StaticText>) {
+                return std::make_shared<StaticTextObject>(*this);
+            } else if constexpr (std::is_same_v<T, EditText>) {
+                return std::make_shared<EditTextObject>(*this);
+            } else {
+                static_assert(std::is_same_v<T, Sound> || std::is_same_v<T, Font>, "every character kind is placed or not");
+                return nullptr;  // fonts and sounds are not display objects
             }
         },
         *character);

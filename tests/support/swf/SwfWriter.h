@@ -7,6 +7,7 @@
 #include "Shape.h"
 #include "SoundTypes.h"
 #include "SwfTypes.h"
+#include "TextTypes.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -96,6 +97,18 @@ public:
     // Sound ids (0 for none) and their starts for the four state changes, in the tag's order.
     Tags& defineButtonSound(uint16_t buttonId, const std::vector<std::pair<uint16_t, SoundStart>>& sounds);
     Tags& exportAssets(const std::vector<std::pair<uint16_t, QString>>& assets);
+    // Fonts and texts (TextTags.cpp). DefineFont holds outlines only; its names and codes
+    // come in DefineFontInfo (`version` 1 or 2). `version` 2 or 3 chooses DefineFont2/3.
+    Tags& defineFont(uint16_t id, const std::vector<Shape>& glyphs);
+    Tags& defineFontInfo(uint16_t fontId, const FontDefinition& font, int version = 1);
+    Tags& defineFont2(uint16_t id, const FontDefinition& font, int version = 2);
+    Tags& defineFontName(uint16_t fontId, const QString& name, const QString& copyright);
+    Tags& defineFontAlignZones(uint16_t fontId, uint8_t hint, const std::vector<GlyphAlignZones>& glyphs);
+    Tags& csmTextSettings(uint16_t textId, uint8_t renderer, uint8_t gridFit, float thickness, float sharpness);
+    // `version` 1 or 2 chooses DefineText (RGB) or DefineText2 (RGBA).
+    Tags& defineText(uint16_t id, const Rect& bounds, const Matrix& matrix, const std::vector<TextRun>& runs,
+                     int version = 1);
+    Tags& defineEditText(uint16_t id, const EditTextDefinition& field);
 
     Tags& placeObject(uint16_t character, uint16_t depth, const Matrix& matrix,
                       std::optional<ColorTransform> colorTransform = {});

@@ -1,0 +1,48 @@
+#include "swf/text/FieldDefinition.h"
+
+#include "swf/text/HtmlText.h"
+
+namespace swf::text {
+
+TextFormat initialFormat(const EditText& field, const Movie& movie) {
+    TextFormat format = TextFormat::defaults();
+    if (field.fontId) {
+        const Character* character = movie.character(*field.fontId);
+        if (const Font* font = character ? std::get_if<Font>(character) : nullptr) {
+            format.font = font->name;
+            format.bold = font->bold;
+            format.italic = font->italic;
+        }
+    } else if (field.fontClass) {
+        format.font = *field.fontClass;
+    }
+    if (field.fontHeight) format.size = *field.fontHeight / 20.0;
+    if (field.color) format.color = *field.color;
+    if (field.layout) {
+        format.align = field.layout->align;
+        format.leftMargin = field.layout->leftMargin / 20.0;
+        format.rightMargin = field.layout->rightMargin / 20.0;
+        format.indent = field.layout->indent / 20.0;
+        format.leading = field.layout->leading / 20.0;
+    }
+    return format;
+}
+
+FormattedText initialText(const EditText& field, const Movie& movie) {
+    const TextFormat format = initialFormat(field, movie);
+    const QString text = field.initialText.value_or(QString());
+    if (field.html) return parseHtml(text, format);
+    return FormattedText(text, format);
+}
+
+LayoutOptions layoutOptions(const EditText& field) {
+    LayoutOptions options;
+    options.width = field.bounds.width();
+    options.wordWrap = field.wordWrap;
+    options.multiline = field.multiline;
+    options.password = field.password;
+    options.embedFonts = field.useOutlines;
+    return options;
+}
+
+}  // namespace swf::text
