@@ -5,6 +5,7 @@
 #include "swf/movie/Movie.h"
 #include "swf/render/BitmapCache.h"
 #include "swf/render/ShapeCache.h"
+#include "swf/render/TextDrawing.h"
 #include "swf/runtime/MovieClip.h"
 
 #include <QPainter>
@@ -55,6 +56,7 @@ private:
     std::shared_ptr<const Movie> movie_;
     ShapeCache shapes_;
     BitmapCache bitmaps_;
+    GlyphCache glyphs_;
     RenderQuality quality_;
 };
 
