@@ -14,6 +14,7 @@ public:
         : SimpleDisplayObject(stage), movie_(std::move(movie)) {}
 
     const StaticText& text() const { return std::get<StaticText>(*character); }
+    const Movie& movie() const { return *movie_; }
     // Its glyphs in the text's own space (its matrix maps them to the object's), laid out once
     // for every placement of the text.
     const std::vector<text::GlyphRun>& runs() const;

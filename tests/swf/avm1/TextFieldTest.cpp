@@ -147,7 +147,7 @@ TEST(TextField, TextFormatConvertsWhatItIsGiven) {
     struct Case {
         const char* property;
         rv::test::ScriptArg value;
-        const char* shown;
+        QString shown;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
@@ -166,6 +166,7 @@ TEST(TextField, TextFormatConvertsWhatItIsGiven) {
         {"kerning", 0.0, "false"},
         {"align", str("center"), "center"},
         {"font", 5.0, "5"},
+        {"font", QString(70, u'x'), QString(64, u'x')},  // names are kept to 64 characters
         {"url", NullArg{}, "null"},
     };
     for (const Case& c : cases) {
@@ -173,7 +174,7 @@ TEST(TextField, TextFormatConvertsWhatItIsGiven) {
         s.makeNew(str("f"), str("TextFormat"));
         const QString path = str("f.") + str(c.property);
         s.trace(path).set(path, c.value).trace(path);
-        EXPECT_EQ(trace(s), (QStringList{"null", str(c.shown)})) << c.property;
+        EXPECT_EQ(trace(s), (QStringList{"null", c.shown})) << c.property;
     }
     // An alignment it does not know leaves the one it had.
     ScriptSteps s;
@@ -244,6 +245,93 @@ TEST(TextField, DefinedFieldShowsAPathVariable) {
         .showFrame()
         .end();
     EXPECT_EQ(traceOfMovie(tags, 8, 2), QStringList{"42"});
+}
+
+// A defined field's paragraphs take the definition's alignment; before SWF 8 an HTML field's
+// start left-aligned instead.
+TEST(TextField, DefinedHtmlFieldAlignsLeftBeforeSwf8) {
+    struct Case {
+        bool html;
+        int version;
+        const char* align;
+    };
+    const Case cases[] = {{false, 7, "center"}, {true, 7, "left"}, {false, 8, "center"}, {true, 8, "center"}};
+    for (const Case& c : cases) {
+        w::EditTextDefinition field;
+        field.html = c.html;
+        field.initialText = "text";
+        field.layout = w::EditTextLayoutFields{.align = 2};
+        ScriptSteps script;
+        script.call(str("field"), str("getTextFormat")).member(str("align")).traceResult();
+        script.call(str("field"), str("getNewTextFormat")).member(str("align")).traceResult();
+        w::Tags tags;
+        tags.defineEditText(2, field)
+            .placeObject2(placed(2, QStringLiteral("field")))
+            .doAction(script)
+            .showFrame()
+            .end();
+        EXPECT_EQ(traceOfMovie(tags, c.version, 1), (QStringList{c.align, c.align}))
+            << "html " << c.html << ", SWF " << c.version;
+    }
+}
+
+// A clip's text snapshot holds the characters of its own static texts in depth order.
+TEST(TextField, TextSnapshotSearchesAndSelectsTheClipsStaticText) {
+    w::Tags tags;
+    tags.defineFont2(1, boxFont(QStringLiteral("ABCDEFGH")));
+    const auto text = [&](std::uint16_t id, const char* characters) {
+        w::TextRun run;
+        run.font = 1;
+        for (const char* c = characters; *c; ++c) run.glyphs.push_back({static_cast<uint32_t>(*c - 'A'), 200});
+        tags.defineText(id, {0, 4000, 0, 400}, {}, {run});
+    };
+    text(2, "EFG");
+    text(3, "ABCD");
+    w::Placement later = placed(2, QStringLiteral("later"));
+    later.depth = 5;
+    ScriptSteps s;
+    s.call(str("_root"), str("getTextSnapshot")).member(str("getCount")).traceResult();
+    s.makeNew(str("snap"), str("TextSnapshot"), {Ref{str("_root")}});
+    s.call(str("snap"), str("getCount")).traceResult();
+    s.call(str("snap"), str("getText"), {0.0, 100.0}).traceResult();
+    s.call(str("snap"), str("getText"), {2.0, 5.0}).traceResult();
+    s.call(str("snap"), str("findText"), {0.0, str("def"), false}).traceResult();
+    s.call(str("snap"), str("findText"), {0.0, str("def"), true}).traceResult();
+    s.call(str("snap"), str("findText"), {4.0, str("D"), true}).traceResult();
+    s.call(str("snap"), str("findText"), {0.0, str(""), true}).traceResult();
+    s.call(str("snap"), str("findText"), {0.0, str("D")}).traceResult();  // three arguments or nothing
+    s.run(str("snap"), str("setSelected"), {1.0, 3.0, true});
+    s.call(str("snap"), str("getSelected"), {0.0, 1.0}).traceResult();
+    s.call(str("snap"), str("getSelected"), {0.0, 2.0}).traceResult();
+    s.call(str("snap"), str("getSelectedText")).traceResult();
+    tags.placeObject2(placed(3, QStringLiteral("first"))).placeObject2(later).doAction(s).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags, 8, 1), (QStringList{"[type Function]", "7", "ABCDEFG", "CDE", "3", "-1", "-1", "-1",
+                                                     "undefined", "false", "true", "BC"}));
+}
+
+// The properties SWF 8 added cannot be set by newer movies; older ones keep their own values there.
+TEST(TextField, OlderMoviesKeepTheirOwnValuesUnderNewerNames) {
+    ScriptSteps s;
+    s.makeNew(str("f"), str("TextField"));
+    for (const char* name : {"filters", "gridFitType"}) {
+        s.set(str("f.") + str(name), str("mine"));
+        s.trace(str("f.") + str(name));
+    }
+    EXPECT_EQ(trace(s, 7), (QStringList{"mine", "mine"}));
+    EXPECT_EQ(trace(s, 8), (QStringList{"undefined", "undefined"}));
+}
+
+// hscroll takes whole pixels as 32-bit integers and stays within what the text allows.
+TEST(TextField, HScrollTakesWholePixelsWithinTheText) {
+    ScriptSteps s = withField();
+    s.set(str("tf.text"), str("abcdefghijklmnopqrstuvwxyz"));
+    for (const double x : {1.5, 2147483648.0, -5.0, 100000.0}) s.set(str("tf.hscroll"), x).trace(str("tf.hscroll"));
+    s.trace(str("tf.maxhscroll"));
+    const QStringList out = trace(s);
+    ASSERT_EQ(out.size(), 5);
+    EXPECT_EQ(out.mid(0, 3), (QStringList{"1", "0", "0"}));
+    EXPECT_EQ(out[3], out[4]);
+    EXPECT_GT(out[4].toInt(), 100);
 }
 
 }  // namespace

@@ -156,8 +156,8 @@ Value getMaxScroll(Activation&, EditTextObject& field) { return field.maxScroll(
 Value getBottomScroll(Activation&, EditTextObject& field) { return field.bottomScroll(); }
 Value getHScroll(Activation&, EditTextObject& field) { return std::round(field.hscroll() / 20); }
 void setHScroll(Activation& activation, EditTextObject& field, const Value& value) {
-    const double x = activation.toNumber(value);
-    if (std::isfinite(x)) field.setHScroll(std::clamp(x * 20, 0.0, field.maxHScroll()));
+    // Whole pixels, as 32-bit integers (what does not fit wraps, then stops at the left edge).
+    field.setHScroll(std::clamp(activation.toInt32(value) * 20.0, 0.0, field.maxHScroll()));
 }
 Value getMaxHScroll(Activation&, EditTextObject& field) { return std::round(field.maxHScroll() / 20); }
 
@@ -198,7 +198,6 @@ void setTabIndex(Activation& activation, EditTextObject& field, const Value& val
 // ---- rendering settings the player keeps for advanced anti-aliasing ----
 
 Value getFilters(Activation& activation, EditTextObject&) { return Value(activation.vm().newArray()); }
-void ignore(Activation&, EditTextObject&, const Value&) {}
 Value getZero(Activation&, EditTextObject&) { return 0; }
 Value getAntiAliasType(Activation&, EditTextObject&) { return QStringLiteral("normal"); }
 Value getGridFitType(Activation&, EditTextObject&) { return QStringLiteral("pixel"); }
@@ -209,6 +208,20 @@ Value getStyleSheet(Activation& activation, EditTextObject& field) {
 }
 void setStyleSheet(Activation& activation, EditTextObject& field, const Value& value) {
     activation.vm().objectFor(field)->styleSheet = value.objectOrNull();
+}
+
+// What SWF 8 added: newer movies cannot change them; older ones may keep their own values under
+// these names.
+constexpr const char16_t* kSwf8Names[] = {u"filters", u"sharpness", u"thickness", u"antiAliasType", u"gridFitType"};
+
+template <int Name>
+void setBeforeSwf8(Activation& activation, Object* self, const Value& value) {
+    if (activation.swfVersion() < 8) self->define(QString::fromUtf16(kSwf8Names[Name]), value);
+}
+
+template <FieldGetter Get, int Name>
+constexpr NativeProperty swf8Property() {
+    return {kSwf8Names[Name], &nativeGetter<getField<Get>>, &nativeSetter<setBeforeSwf8<Name>>, 0};
 }
 
 // In the order for..in lists them.
@@ -246,11 +259,11 @@ const NativeProperty kProperties[] = {
     fieldProperty<getColor<&EditTextObject::borderColor>, setColor<&EditTextObject::borderColor>>(u"borderColor"),
     fieldProperty<getMaxScroll>(u"maxscroll"),
     fieldProperty<getScroll, setScroll>(u"scroll"),
-    fieldProperty<getFilters, ignore>(u"filters"),
-    fieldProperty<getZero, ignore>(u"sharpness"),
-    fieldProperty<getZero, ignore>(u"thickness"),
-    fieldProperty<getAntiAliasType, ignore>(u"antiAliasType"),
-    fieldProperty<getGridFitType, ignore>(u"gridFitType"),
+    swf8Property<getFilters, 0>(),
+    swf8Property<getZero, 1>(),
+    swf8Property<getZero, 2>(),
+    swf8Property<getAntiAliasType, 3>(),
+    swf8Property<getGridFitType, 4>(),
 };
 
 // ---- methods ----

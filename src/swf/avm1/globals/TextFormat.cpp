@@ -52,6 +52,11 @@ void writeString(Activation& activation, std::optional<QString>& member, const V
     member = activation.toString(value);
 }
 
+// Font names are kept to the player's 64 characters.
+void writeFontName(Activation& activation, std::optional<QString>& member, const Value& value) {
+    member = activation.toString(value).left(64);
+}
+
 Value readNumber(double value) { return Value(value); }
 void writeWhole(Activation& activation, std::optional<double>& member, const Value& value) {
     member = toWholePixels(activation.toNumber(value));
@@ -126,8 +131,9 @@ Value getDisplay(Activation&, Object* self) {
 void setDisplay(Activation& activation, Object* self, const Value& value) {
     auto* object = dynamic_cast<TextFormatObject*>(self);
     if (!object) return;
+    // Anything but the two other names (null included) is "block".
     const QString display = activation.toString(value);
-    if (display == u"none" || display == u"inline" || display == u"block") object->display = display;
+    object->display = display == u"none" || display == u"inline" ? display : QStringLiteral("block");
 }
 
 template <auto Member, auto Read, auto Write>
@@ -144,7 +150,7 @@ const NativeProperty kProperties[] = {
     formatProperty<&TextFormat::bullet, readBool, writeBool>(u"bullet"),
     formatProperty<&TextFormat::color, readColor, writeColor>(u"color"),
     {u"display", &nativeGetter<getDisplay>, &nativeSetter<setDisplay>, 0},
-    formatProperty<&TextFormat::font, readString, writeString>(u"font"),
+    formatProperty<&TextFormat::font, readString, writeFontName>(u"font"),
     formatProperty<&TextFormat::indent, readNumber, writeWhole>(u"indent"),
     formatProperty<&TextFormat::italic, readBool, writeBool>(u"italic"),
     formatProperty<&TextFormat::kerning, readBool, writeBool>(u"kerning", DontEnum),
