@@ -34,6 +34,12 @@ void EditTextObject::setText(const QString& text) { model_.setText(text::Formatt
 
 void EditTextObject::setHtmlText(const QString& html) {
     if (!this->html) return setText(html);
+    // Before SWF 8 HTML text starts its paragraphs left-aligned, and text added later follows.
+    if (movie_->header.version < 8) {
+        text::TextFormat left = model_.newTextFormat();
+        left.align = TextAlign::Left;
+        model_.setNewTextFormat(left);
+    }
     model_.setText(text::parseHtml(html, model_.newTextFormat(), {condenseWhite}));
 }
 

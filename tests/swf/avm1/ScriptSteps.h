@@ -27,6 +27,7 @@ public:
         CallMethod = 0x52,
         CallFunction = 0x3D,
         NewObject = 0x40,
+        NewMethod = 0x53,
         Pop = 0x17,
         Trace = 0x26,
     };
@@ -72,6 +73,16 @@ public:
         a_.pushString(variable);
         for (auto it = args.rbegin(); it != args.rend(); ++it) push(*it);
         a_.pushInt(static_cast<int32_t>(args.size())).pushString(className).op(NewObject).op(SetVariable);
+        return *this;
+    }
+    // variable = new path.member(args), for classes kept on other objects (TextField.StyleSheet).
+    ScriptSteps& makeNewMember(const QString& variable, const QString& path, const QString& member,
+                               const std::vector<ScriptArg>& args = {}) {
+        a_.pushString(variable);
+        for (auto it = args.rbegin(); it != args.rend(); ++it) push(*it);
+        a_.pushInt(static_cast<int32_t>(args.size()));
+        get(path);
+        a_.pushString(member).op(NewMethod).op(SetVariable);
         return *this;
     }
     // The member `name` of the value on the stack.

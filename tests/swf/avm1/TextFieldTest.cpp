@@ -176,14 +176,19 @@ TEST(TextField, TextFormatConvertsWhatItIsGiven) {
         s.trace(path).set(path, c.value).trace(path);
         EXPECT_EQ(trace(s), (QStringList{"null", c.shown})) << c.property;
     }
-    // An alignment it does not know leaves the one it had.
+    // An alignment it does not know, null included, leaves the one it had.
     ScriptSteps s;
     s.makeNew(str("f"), str("TextFormat"));
     s.set(str("f.align"), str("right")).set(str("f.align"), str("middle")).trace(str("f.align"));
+    s.set(str("f.align"), NullArg{}).trace(str("f.align"));
     // The constructor's arguments in order: font, size, colour, bold...
     s.makeNew(str("g"), str("TextFormat"), {str("Arial"), 10.5, 255.0, true});
     s.trace(str("g.font")).trace(str("g.size")).trace(str("g.color")).trace(str("g.bold")).trace(str("g.italic"));
-    EXPECT_EQ(trace(s), (QStringList{"right", "Arial", "10", "255", "true", "null"}));
+    // Unlike the setters, it cuts sizes toward zero and lets margins be negative.
+    s.makeNew(str("h"), str("TextFormat"),
+              {NullArg{}, -10.9, NullArg{}, NullArg{}, NullArg{}, NullArg{}, NullArg{}, NullArg{}, NullArg{}, -3.5});
+    s.trace(str("h.size")).trace(str("h.leftMargin"));
+    EXPECT_EQ(trace(s), (QStringList{"right", "right", "Arial", "10", "255", "true", "null", "-10", "-3"}));
 }
 
 TEST(TextField, HtmlText) {
@@ -247,21 +252,24 @@ TEST(TextField, DefinedFieldShowsAPathVariable) {
     EXPECT_EQ(traceOfMovie(tags, 8, 2), QStringList{"42"});
 }
 
-// A defined field's paragraphs take the definition's alignment; before SWF 8 an HTML field's
-// start left-aligned instead.
+// A defined field's paragraphs take the definition's alignment; before SWF 8 HTML text starts
+// its paragraphs left-aligned instead, and text added later follows it.
 TEST(TextField, DefinedHtmlFieldAlignsLeftBeforeSwf8) {
     struct Case {
-        bool html;
+        bool html;        // in the definition
+        bool scriptHtml;  // a script makes it an HTML field and sets its htmlText
         int version;
         const char* align;
     };
-    const Case cases[] = {{false, 7, "center"}, {true, 7, "left"}, {false, 8, "center"}, {true, 8, "center"}};
+    const Case cases[] = {{false, false, 7, "center"}, {true, false, 7, "left"},   {false, true, 7, "left"},
+                          {false, false, 8, "center"}, {true, false, 8, "center"}, {false, true, 8, "center"}};
     for (const Case& c : cases) {
         w::EditTextDefinition field;
         field.html = c.html;
         field.initialText = "text";
         field.layout = w::EditTextLayoutFields{.align = 2};
         ScriptSteps script;
+        if (c.scriptHtml) script.set(str("field.html"), true).set(str("field.htmlText"), str("a<br>b"));
         script.call(str("field"), str("getTextFormat")).member(str("align")).traceResult();
         script.call(str("field"), str("getNewTextFormat")).member(str("align")).traceResult();
         w::Tags tags;
@@ -271,7 +279,7 @@ TEST(TextField, DefinedHtmlFieldAlignsLeftBeforeSwf8) {
             .showFrame()
             .end();
         EXPECT_EQ(traceOfMovie(tags, c.version, 1), (QStringList{c.align, c.align}))
-            << "html " << c.html << ", SWF " << c.version;
+            << "html " << c.html << ", by script " << c.scriptHtml << ", SWF " << c.version;
     }
 }
 
@@ -332,6 +340,62 @@ TEST(TextField, HScrollTakesWholePixelsWithinTheText) {
     EXPECT_EQ(out.mid(0, 3), (QStringList{"1", "0", "0"}));
     EXPECT_EQ(out[3], out[4]);
     EXPECT_GT(out[4].toInt(), 100);
+}
+
+// Tab stops come from any object with a length, each rounded to whole pixels; a value that is not
+// an object leaves them as they were.
+TEST(TextField, TabStopsFromAnyObjectWithALength) {
+    ScriptSteps s;
+    s.makeNew(str("f"), str("TextFormat"));
+    s.makeNew(str("o"), str("Object"));
+    s.set(str("o.length"), 2.0).set(str("o.0"), 2.5).set(str("o.1"), 40.0).set(str("o.2"), 7.0);
+    s.set(str("f.tabStops"), Ref{str("o")}).trace(str("f.tabStops"));
+    s.set(str("f.tabStops"), 5.0).trace(str("f.tabStops"));
+    EXPECT_EQ(trace(s), (QStringList{"2,40", "2,40"}));
+}
+
+// A style sheet turns a style into a TextFormat: values are read as strings, numbers by their
+// leading integer, keywords exactly; false, 0, "" and unset values are skipped.
+TEST(TextField, StyleSheetTransformReadsStylesAsCss) {
+    struct Case {
+        const char* property;
+        rv::test::ScriptArg value;
+        const char* member;  // of the TextFormat
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"fontSize", str(" 42px"), "size", "42"},
+        {"fontSize", -3.0, "size", "null"},
+        {"fontSize", 0.0, "size", "null"},
+        {"marginLeft", str("-10"), "leftMargin", "0"},
+        {"marginLeft", str("x"), "leftMargin", "0"},
+        {"leading", str("-10"), "leading", "-10"},
+        {"letterSpacing", str("x"), "letterSpacing", "NaN"},
+        {"color", str("#faFAfa"), "color", "16448250"},
+        {"color", str("#456"), "color", "null"},
+        {"fontFamily", str("  A 1 ,, B "), "font", "A 1 ,B "},
+        {"fontWeight", str("bold"), "bold", "true"},
+        {"fontWeight", str("Bold"), "bold", "null"},
+        {"textAlign", str("CENTER"), "align", "center"},
+        {"textDecoration", str("underline"), "underline", "true"},
+        {"kerning", str("2"), "kerning", "true"},
+        {"kerning", true, "kerning", "false"},
+        {"display", str("Inline"), "display", "block"},
+        {"textIndent", 5.0, "indent", "null"},
+    };
+    for (const Case& c : cases) {
+        ScriptSteps s;
+        s.makeNewMember(str("sheet"), str("TextField"), str("StyleSheet"));
+        s.makeNew(str("style"), str("Object"));
+        s.set(str("style.") + str(c.property), c.value);
+        s.call(str("sheet"), str("transform"), {Ref{str("style")}}).member(str(c.member)).traceResult();
+        EXPECT_EQ(trace(s), QStringList{str(c.shown)}) << c.property;
+    }
+    ScriptSteps s;
+    s.makeNewMember(str("sheet"), str("TextField"), str("StyleSheet"));
+    s.call(str("sheet"), str("transform"), {NullArg{}}).traceResult();
+    s.trace(str("StyleSheet"));
+    EXPECT_EQ(trace(s), (QStringList{"null", "undefined"}));
 }
 
 }  // namespace

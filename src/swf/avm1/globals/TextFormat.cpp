@@ -3,12 +3,12 @@
 // pixels, half to even; colours wrap to 32 bits); null and undefined unset it.
 #include "swf/avm1/globals/GlobalClass.h"
 #include "swf/avm1/globals/NativeProperty.h"
-#include "swf/avm1/object/ArrayObject.h"
 #include "swf/avm1/object/TextFormatObject.h"
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/Stage.h"
 #include "swf/text/FontLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -106,11 +106,15 @@ void writeAlign(Activation& activation, std::optional<TextAlign>& member, const 
 }
 
 Value readTabStops(const std::vector<double>&) { return Value(); }  // made in getTabStops
+// Any object with a length gives its elements; what is not an object leaves the stops as they were.
 void writeTabStops(Activation& activation, std::optional<std::vector<double>>& member, const Value& value) {
-    auto* array = dynamic_cast<ArrayObject*>(value.objectOrNull());
-    if (!array) return;
+    if (!value.isObject()) return;
+    constexpr int kMostStops = 1 << 16;  // no loop without end for a made-up length
+    const int length =
+        std::clamp(activation.toInt32(activation.getMember(value, QStringLiteral("length"))), 0, kMostStops);
     std::vector<double> stops;
-    for (const Value& element : array->elements) stops.push_back(toWholePixels(activation.toNumber(element)));
+    for (int i = 0; i < length; ++i)
+        stops.push_back(toWholePixels(activation.toNumber(activation.getMember(value, QString::number(i)))));
     member = std::move(stops);
 }
 
@@ -121,6 +125,11 @@ Value getTabStops(Activation& activation, Object* self) {
     if (!format->tabStops) return Value(Null{});
     std::vector<Value> elements(format->tabStops->begin(), format->tabStops->end());
     return Value(activation.vm().newArray(std::move(elements)));
+}
+
+// Unlike the other properties, null and undefined are names it does not know: they leave it.
+void setAlign(Activation& activation, Object* self, const Value& value) {
+    if (TextFormat* format = formatOf(self)) writeAlign(activation, format->align, value);
 }
 
 Value getDisplay(Activation&, Object* self) {
@@ -144,7 +153,7 @@ constexpr NativeProperty formatProperty(const char16_t* name, std::uint32_t flag
 
 // In the player's order; `kerning` is the one for..in does not list.
 const NativeProperty kProperties[] = {
-    formatProperty<&TextFormat::align, readAlign, writeAlign>(u"align"),
+    {u"align", &nativeGetter<getProperty<&TextFormat::align, readAlign, writeAlign>>, &nativeSetter<setAlign>, 0},
     formatProperty<&TextFormat::blockIndent, readNumber, writeWhole>(u"blockIndent"),
     formatProperty<&TextFormat::bold, readBool, writeBool>(u"bold"),
     formatProperty<&TextFormat::bullet, readBool, writeBool>(u"bullet"),
@@ -166,15 +175,33 @@ const NativeProperty kProperties[] = {
     formatProperty<&TextFormat::url, readString, writeString>(u"url"),
 };
 
+// The constructor's arguments that are whole numbers of pixels, by position.
+std::optional<double> TextFormat::*wholeArgument(std::size_t position) {
+    switch (position) {
+        case 1: return &TextFormat::size;
+        case 9: return &TextFormat::leftMargin;
+        case 10: return &TextFormat::rightMargin;
+        case 11: return &TextFormat::indent;
+        case 12: return &TextFormat::leading;
+        default: return nullptr;
+    }
+}
+
 // new TextFormat(font, size, color, bold, italic, underline, url, target, align, leftMargin,
-// rightMargin, indent, leading): each given argument sets its property.
+// rightMargin, indent, leading): each given argument sets its property. Unlike the setters, the
+// constructor cuts sizes toward zero and lets margins be negative.
 Value construct(Activation& activation, Object*, std::span<const Value> args) {
     static const char16_t* const order[] = {u"font",        u"size",   u"color",  u"bold",  u"italic",
                                             u"underline",   u"url",    u"target", u"align", u"leftMargin",
                                             u"rightMargin", u"indent", u"leading"};
     TextFormatObject* object = newTextFormat(activation.vm(), {});
-    for (std::size_t i = 0; i < args.size() && i < std::size(order); ++i)
-        if (!args[i].isNullish()) activation.setMember(Value(object), QString::fromUtf16(order[i]), args[i]);
+    for (std::size_t i = 0; i < args.size() && i < std::size(order); ++i) {
+        if (args[i].isNullish()) continue;
+        if (const auto member = wholeArgument(i))
+            object->format.*member = activation.toInt32(args[i]);
+        else
+            activation.setMember(Value(object), QString::fromUtf16(order[i]), args[i]);
+    }
     return Value(object);
 }
 
