@@ -50,7 +50,8 @@ void Interpreter::installGlobals() {
     // Object.prototype and Function.prototype come first: every other object is built on them.
     globals_.objectProto = heap_.make<Object>(nullptr);
     globals_.functionProto = heap_.make<Object>(globals_.objectProto);
-    globals_.global = heap_.make<Object>(globals_.objectProto);
+    // _global is bare: it inherits nothing, not even toString or valueOf.
+    globals_.global = heap_.make<Object>(nullptr);
     for (const GlobalClass* entry : globalClasses()) entry->install(*this);
 }
 
