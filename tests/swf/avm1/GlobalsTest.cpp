@@ -15,7 +15,17 @@ enum Op : uint8_t {
     StrictEquals = 0x66,
     Equals2 = 0x49,
     Trace = 0x26,
+    NewObject = 0x40,
+    InitObject = 0x43,
+    CallMethod = 0x52,
+    SetVariable = 0x1D,
+    SetMember = 0x4F,
+    Add2 = 0x47,
+    Pop = 0x17,
 };
+
+// Pushes the value of the variable `name`.
+Actions& get(Actions& actions, const QString& name) { return actions.pushString(name).op(GetVariable); }
 
 // trace(parseFloat(text)); no argument at all for a null text.
 Actions parseFloatOf(const char* text) {
@@ -62,6 +72,45 @@ TEST(Global, InheritsNothing) {
     actions.pushString("_global").op(GetVariable).op(Trace);
     actions.pushString("_global").op(GetVariable).pushNull().op(Equals2).op(Trace);
     EXPECT_EQ(traceOf(actions), (QStringList{"undefined", "[type Object]", "true"}));
+}
+
+TEST(Error, KeepsItsMessageAndPrintsIt) {
+    // trace(new Error()); trace(new Error("m")); trace(new Error().hasOwnProperty("message"));
+    Actions actions;
+    actions.pushInt(0).pushString("Error").op(NewObject).op(Trace);
+    actions.pushString("m").pushInt(1).pushString("Error").op(NewObject).op(Trace);
+    actions.pushString("message").pushInt(1).pushInt(0).pushString("Error").op(NewObject);
+    actions.pushString("hasOwnProperty").op(CallMethod).op(Trace);
+    EXPECT_EQ(traceOf(actions), (QStringList{"Error", "m", "false"}));
+}
+
+TEST(AsBroadcaster, ListsEachListenerOnceAndSendsItMessages) {
+    // o = {}; AsBroadcaster.initialize(o); l = { ping: function (x) { trace("got " + x); } };
+    // o.addListener(l); o.addListener(l); o.broadcastMessage("ping", 1);
+    // trace(o.removeListener(l)); trace(o.removeListener(l));
+    Actions actions;
+    actions.pushString("o").pushInt(0).op(InitObject).op(SetVariable);
+    get(actions, "o").pushInt(1);
+    get(actions, "AsBroadcaster").pushString("initialize").op(CallMethod).op(Pop);
+    Actions ping;
+    ping.pushString("got ").pushString("x").op(GetVariable).op(Add2).op(Trace);
+    actions.pushString("l")
+        .pushString("ping")
+        .defineFunction("", {"x"}, ping)
+        .pushInt(1)
+        .op(InitObject)
+        .op(SetVariable);
+    for (int i = 0; i < 2; ++i) {
+        get(actions, "l").pushInt(1);
+        get(actions, "o").pushString("addListener").op(CallMethod).op(Pop);
+    }
+    actions.pushInt(1).pushString("ping").pushInt(2);
+    get(actions, "o").pushString("broadcastMessage").op(CallMethod).op(Pop);
+    for (int i = 0; i < 2; ++i) {
+        get(actions, "l").pushInt(1);
+        get(actions, "o").pushString("removeListener").op(CallMethod).op(Trace);
+    }
+    EXPECT_EQ(traceOf(actions), (QStringList{"got 1", "true", "false"}));
 }
 
 }  // namespace
