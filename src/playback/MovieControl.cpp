@@ -103,13 +103,19 @@ QColor MovieControl::shownBackground() const {
 
 void MovieControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), shownBackground());
-    if (!player_ || !renderer_) return;
+    if (!player_ || !renderer_) {
+        painter.fillRect(rect(), shownBackground());
+        return;
+    }
     const swf::Rect& stage = player_->movie().header.stage;
     const auto mode = static_cast<swf::render::ScaleMode>(std::clamp(scaleMode_, 0, 2));
     const QTransform toDevice = swf::render::stageTransform(
         QRectF(stage.xMin, stage.yMin, stage.width(), stage.height()), QSizeF(size()), mode);
-    renderer_->draw(painter, player_->root(), toDevice);
+    const QColor shown = shownBackground();
+    const swf::Rgba background{static_cast<std::uint8_t>(shown.red()), static_cast<std::uint8_t>(shown.green()),
+                               static_cast<std::uint8_t>(shown.blue()), 255};
+    // Blend modes read what lies below, so the stage is drawn on a picture of its own first.
+    painter.drawImage(0, 0, renderer_->drawStage(player_->root(), background, size(), toDevice));
 }
 
 }  // namespace rv
