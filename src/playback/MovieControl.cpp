@@ -114,20 +114,33 @@ QColor MovieControl::movieBackground() const {
     return swf::render::toQColor(own);
 }
 
+namespace {
+
+swf::Rgba opaqueRgba(const QColor& c) {
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue()), 255};
+}
+
+}  // namespace
+
 void MovieControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (unplayable_) {
         drawUnplayableMessage(painter, rect(), QFileInfo(moviePath_).fileName(), messageColors_);
         return;
     }
-    painter.fillRect(rect(), bandColor(backgroundColor_, movieBackground()));
-    if (!player_ || !renderer_) return;
+    const QColor bands = bandColor(backgroundColor_, movieBackground());
+    if (!player_ || !renderer_) {
+        painter.fillRect(rect(), bands);
+        return;
+    }
     const swf::Rect& stage = player_->movie().header.stage;
     const QRectF stageTwips(stage.xMin, stage.yMin, stage.width(), stage.height());
     const auto mode = static_cast<swf::render::ScaleMode>(std::clamp(scaleMode_, 0, 2));
     const QTransform toDevice = swf::render::stageTransform(stageTwips, QSizeF(size()), mode);
-    painter.fillRect(toDevice.mapRect(stageTwips), movieBackground());
-    renderer_->draw(painter, player_->root(), toDevice);
+    const swf::render::Backdrop backdrop{opaqueRgba(movieBackground()), opaqueRgba(bands), toDevice.mapRect(stageTwips)};
+    // Blend modes read what lies below, so the stage is drawn on a picture of its own first.
+    painter.drawImage(0, 0, renderer_->drawStage(player_->root(), backdrop, size(), toDevice));
 }
 
 }  // namespace rv
