@@ -2,6 +2,7 @@
 
 #include "swf/render/ColorEffects.h"
 #include "swf/render/GradientBrush.h"
+#include "swf/render/TextObjects.h"
 #include "swf/runtime/BitmapObject.h"
 #include "swf/runtime/ButtonObject.h"
 #include "swf/runtime/DynamicDrawing.h"
@@ -163,13 +164,23 @@ public:
     void visit(const BitmapObject& bitmap) override {
         r_.drawBitmap(painter_, bitmap.bitmap(), toDevice_, colors_, paint_);
     }
-    // Text, buttons and video are drawn once their kinds hold what they show.
-    void visit(const StaticTextObject&) override {}
-    void visit(const EditTextObject&) override {}
+    void visit(const StaticTextObject& text) override {
+        drawStaticText(painter_, text, toDevice_, textColors(), r_.glyphs_);
+    }
+    void visit(const EditTextObject& field) override {
+        drawEditText(painter_, field, toDevice_, textColors(), r_.glyphs_);
+    }
+    // Buttons and video are drawn once their kinds hold what they show.
     void visit(const ButtonObject&) override {}
     void visit(const VideoObject&) override {}
 
 private:
+    // A mask's text is all ink, in one opaque colour.
+    ColorTransform textColors() const {
+        if (paint_ == Renderer::Paint::Styled) return colors_;
+        return ColorTransform{0, 0, 0, 0, 0, 0, 0, 255};
+    }
+
     Renderer& r_;
     Surface& surface_;
     QPainter& painter_;

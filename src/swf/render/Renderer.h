@@ -10,6 +10,7 @@
 #include "swf/render/LayerPool.h"
 #include "swf/render/ShapeCache.h"
 #include "swf/render/Surface.h"
+#include "swf/render/TextDrawing.h"
 #include "swf/runtime/MovieClip.h"
 
 #include <QPainter>
@@ -89,6 +90,7 @@ private:
     std::shared_ptr<const Movie> movie_;
     ShapeCache shapes_;
     BitmapCache bitmaps_;
+    GlyphCache glyphs_;
     RenderQuality quality_;
     LayerPool layers_;
     FilterChain filters_{layers_};
