@@ -11,6 +11,7 @@
 #include "swf/runtime/Stage.h"
 
 #include <cmath>
+#include <vector>
 
 namespace swf::avm1 {
 namespace {
@@ -374,7 +375,9 @@ AVM1_GLOBAL_CLASS(TextField, 3) {
                                        [](Activation&, Object*, std::span<const Value>) { return Value(); });
     g.textFieldProto = textField.prototype;
     Object* proto = textField.prototype;
-    defineNativeProperties(vm, proto, kProperties);
+    // for..in lists the newest first: install from the end of the table.
+    std::vector<NativeProperty> newestFirst(std::rbegin(kProperties), std::rend(kProperties));
+    defineNativeProperties(vm, proto, newestFirst);
     vm.defineMethod(proto, QStringLiteral("getTextFormat"), &getTextFormat);
     vm.defineMethod(proto, QStringLiteral("setTextFormat"), &setTextFormat);
     vm.defineMethod(proto, QStringLiteral("getNewTextFormat"), &getNewTextFormat);

@@ -10,6 +10,7 @@
 #include "swf/text/StaticTextCharacters.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace swf::avm1 {
 namespace {
@@ -139,7 +140,7 @@ AVM1_GLOBAL_CLASS(TextSnapshot, 3) {
         {"setSelected", &setSelected},
         {"getCount", &getCount},
     };
-    for (const auto& [name, call] : methods)
+    for (const auto& [name, call] : std::ranges::reverse_view(methods))  // for..in lists the newest first
         snapshot.prototype->define(QString::fromLatin1(name), Value(vm.newNativeFunction(call)));
     vm.defineMethod(vm.globals().movieClipProto, QStringLiteral("getTextSnapshot"), &getTextSnapshot, OnlySwf6Up);
 }
