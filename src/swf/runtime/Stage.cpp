@@ -19,6 +19,7 @@ Stage::~Stage() {
 }
 
 void Stage::setHooks(ScriptHooks* hooks) { hooks_ = hooks ? hooks : &noHooks_; }
+void Stage::setSoundHooks(SoundHooks* sounds) { sounds_ = sounds ? sounds : &noSounds_; }
 
 MovieClip* Stage::level(int number) const {
     const auto it = levels_.find(number);
@@ -65,7 +66,8 @@ std::shared_ptr<DisplayObject> Stage::instantiate(const std::shared_ptr<const Mo
             } else if constexpr (std::is_same_v<T, EditText>) {
                 return std::make_shared<EditTextObject>(*this);
             } else {
-                static_assert(std::is_same_v<T, Sound> || std::is_same_v<T, Font>, "every character kind is placed or not");
+                static_assert(std::is_same_v<T, Sound> || std::is_same_v<T, Font>,
+                              "every character kind is placed or not");
                 return nullptr;  // fonts and sounds are not display objects
             }
         },

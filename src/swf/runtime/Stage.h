@@ -7,6 +7,7 @@
 #include "swf/runtime/DisplayObject.h"
 #include "swf/runtime/PlayerHost.h"
 #include "swf/runtime/ScriptHooks.h"
+#include "swf/runtime/SoundHooks.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -37,6 +38,8 @@ public:
     PlayerHost& host() const { return *host_; }
     ScriptHooks& hooks() const { return *hooks_; }
     void setHooks(ScriptHooks* hooks);
+    SoundHooks& sounds() const { return *sounds_; }
+    void setSoundHooks(SoundHooks* sounds);
 
     // _level0; it exists from construction on (before its first frame is entered).
     MovieClip& root() const { return *levels_.at(0); }
@@ -85,6 +88,8 @@ private:
     PlayerHost* host_;
     NoScriptHooks noHooks_;
     ScriptHooks* hooks_ = &noHooks_;
+    NoSoundHooks noSounds_;
+    SoundHooks* sounds_ = &noSounds_;
     std::map<int, std::shared_ptr<MovieClip>> levels_;
     std::set<std::pair<const Movie*, std::uint16_t>> initActionsRun_;
     std::uint64_t tick_ = 0;
