@@ -13,7 +13,10 @@ Value construct(Activation& activation, Object*, std::span<const Value> args) {
     return activation.vm().newObject();
 }
 
-Value toString(Activation&, Object*, std::span<const Value>) { return QStringLiteral("[object Object]"); }
+// Functions inherit this too, and name themselves apart.
+Value toString(Activation&, Object* self, std::span<const Value>) {
+    return self && self->asFunction() ? QStringLiteral("[type Function]") : QStringLiteral("[object Object]");
+}
 
 Value valueOf(Activation&, Object* self, std::span<const Value>) { return Value(self); }
 
