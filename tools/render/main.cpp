@@ -10,7 +10,9 @@
 #include "swf/player/Player.h"
 #include "swf/render/Renderer.h"
 #include "swf/render/StageImage.h"
+#include "swf/runtime/Stage.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -52,9 +54,11 @@ swf::render::RenderQuality qualityOf(Quality quality) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Drawing into an image needs no application object and no screen.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    // The fonts of the system need an application object; drawing into an image needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
 
     const auto options = parseRenderOptions(arguments);
     if (!options) {
@@ -89,6 +93,11 @@ int main(int argc, char** argv) {
         return UsageError;
     }
     player.setMoviePath(options->moviePath);
+    auto deviceFonts = std::make_shared<swf::text::DeviceFonts>(options->deviceFont);
+    if (!deviceFonts->isValid())
+        printLine(stderr,
+                  QStringLiteral("reel-vortex-render: warning: cannot read the font %1").arg(options->deviceFont));
+    player.stage().fonts().setDeviceFonts(std::move(deviceFonts));
     if (options->trace) player.setTraceSink([](const QString& line) { printLine(stdout, line); });
     // Each frame's sound is taken after the frame, as a device would play it meanwhile, so that
     // sounds end and report their end at the same frame every run. fscommand("quit") ends the

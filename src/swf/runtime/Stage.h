@@ -8,6 +8,7 @@
 #include "swf/runtime/PlayerHost.h"
 #include "swf/runtime/ScriptHooks.h"
 #include "swf/runtime/SoundHooks.h"
+#include "swf/runtime/StageFonts.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -40,6 +41,8 @@ public:
     void setHooks(ScriptHooks* hooks);
     SoundHooks& sounds() const { return *sounds_; }
     void setSoundHooks(SoundHooks* sounds);
+    // The faces text is laid out and drawn with.
+    StageFonts& fonts() { return fonts_; }
 
     // _level0; it exists from construction on (before its first frame is entered).
     MovieClip& root() const { return *levels_.at(0); }
@@ -84,6 +87,7 @@ private:
     std::shared_ptr<MovieClip> makeLevel(std::shared_ptr<const Movie> movie);
 
     std::shared_ptr<const Movie> movie_;
+    StageFonts fonts_;  // before the levels: their text refers to its faces
     QString movieUrl_;
     PlayerHost* host_;
     NoScriptHooks noHooks_;
