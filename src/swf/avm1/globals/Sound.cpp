@@ -12,7 +12,6 @@
 #include "swf/runtime/Stage.h"
 
 #include <cmath>
-#include <ranges>
 
 namespace swf::avm1 {
 namespace {
@@ -121,8 +120,7 @@ constexpr Weight kWeights[] = {{"ll", &audio::SoundLevels::leftToLeft},
 Value getTransform(Activation& activation, Object* self, std::span<const Value>) {
     return readLevels(activation, self, [](Activation& a, const audio::SoundLevels& l) {
         Object* transform = a.vm().newObject();
-        // Made in this order, a for..in over the object lists them as the player does.
-        for (const Weight& weight : std::views::reverse(kWeights))
+        for (const Weight& weight : kWeights)
             transform->define(QString::fromLatin1(weight.name), Value(l.*weight.field));
         return Value(transform);
     });
