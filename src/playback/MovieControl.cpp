@@ -1,5 +1,7 @@
 #include "playback/MovieControl.h"
 
+#include "playback/QtAudioBackend.h"
+#include "swf/audio/StageSound.h"
 #include "swf/movie/Movie.h"
 #include "swf/player/Player.h"
 #include "swf/render/ColorEffects.h"
@@ -25,10 +27,20 @@ MovieControl::MovieControl(QWidget* parent) : QWidget(parent) {
     connect(&timer_, &QTimer::timeout, this, &MovieControl::advance);
 }
 
-MovieControl::~MovieControl() = default;
+MovieControl::~MovieControl() {
+    // The device lets go of the player's mix before the player goes.
+    if (audio_) audio_->stop();
+}
+
+void MovieControl::setAudioBackend(std::unique_ptr<swf::audio::AudioBackend> backend) {
+    if (audio_) audio_->stop();
+    audio_ = std::move(backend);
+    if (audio_ && player_) audio_->start(player_->sound().mixer());
+}
 
 void MovieControl::setMovie(const QString& path) {
     timer_.stop();
+    if (audio_) audio_->stop();
     renderer_.reset();
     player_.reset();
     moviePath_ = path;
@@ -47,7 +59,10 @@ void MovieControl::setMovie(const QString& path) {
             player_->setMoviePath(path);
             player_->setLoop(loop_);
             player_->tick();
+            player_->stop();
             renderer_ = std::make_unique<swf::render::Renderer>(*movie);
+            if (!audio_) audio_ = std::make_unique<QtAudioBackend>();
+            audio_->start(player_->sound().mixer());
         }
     }
     update();
@@ -70,7 +85,8 @@ void MovieControl::stop() {
 
 void MovieControl::advance() {
     if (!player_) return;
-    const int frames = clock_.due(elapsed_.elapsed());
+    const auto lead = player_->sound().streamLead(audio_ ? audio_->latency() : 0);
+    const int frames = clock_.due(elapsed_.elapsed(), lead);
     if (frames == 0) return;
     for (int i = 0; i < frames; ++i) player_->tick();
     frame_ = player_->currentFrame();
@@ -83,6 +99,11 @@ void MovieControl::setFrameNum(std::int32_t frame) {
     if (moviePath_.isEmpty()) return;
     frame_ = std::clamp(frame, 0, totalFrames());
     if (player_) player_->gotoFrame(std::min(frame_, totalFrames() - 1));
+    // Playing on, the next frame is due a whole frame after the new one is shown.
+    if (player_ && timer_.isActive()) {
+        elapsed_.start();
+        clock_.start(player_->movie().header.frameRate, 0);
+    }
     update();
 }
 

@@ -17,6 +17,9 @@ class Player;
 namespace render {
 class Renderer;
 }
+namespace audio {
+class AudioBackend;
+}
 }  // namespace swf
 
 namespace rv {
@@ -27,17 +30,21 @@ public:
     explicit MovieControl(QWidget* parent = nullptr);
     ~MovieControl() override;
 
-    // A path loads that movie and shows its first frame; an empty text unloads it.
-    // A file that cannot be played shows a message naming it instead, and the reason goes to the log.
+    // A path loads that movie and shows its first frame, silent until play(); an empty text
+    // unloads it and stops its sound. A file that cannot be played shows a message naming it
+    // instead, and the reason goes to the log.
     void setMovie(const QString& path);
     QString movie() const { return moviePath_; }  // the path last set, empty when none
 
-    void play();  // runs on from the current frame at the movie's frame rate
-    void stop();  // halts; the current frame stays shown
+    // Runs on from the current frame at the movie's frame rate, or at the pace of its streamed
+    // soundtrack while one plays; its sound goes on where it was.
+    void play();
+    void stop();  // halts and silences the movie; the current frame stays shown
     bool isRunning() const { return running_; }
 
     // 0-based. Setting clamps to 0 ... totalFrames(); the value totalFrames() shows the last frame.
-    // Setting it with no movie does nothing.
+    // Setting it with no movie does nothing. A new frame stops the soundtrack; it starts again
+    // there once the movie plays on.
     std::int32_t frameNum() const { return frame_; }
     void setFrameNum(std::int32_t frame);
     std::int32_t totalFrames() const;
@@ -59,6 +66,9 @@ public:
     const MessageColors& messageColors() const { return messageColors_; }
     void setMessageColors(const MessageColors& colors);
 
+    // Where the movies' sound goes: the system's sound server unless set (before a movie loads).
+    void setAudioBackend(std::unique_ptr<swf::audio::AudioBackend> backend);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -69,6 +79,7 @@ private:
     QString moviePath_;
     std::unique_ptr<swf::Player> player_;  // null when no movie is loaded or it could not be read
     std::unique_ptr<swf::render::Renderer> renderer_;
+    std::unique_ptr<swf::audio::AudioBackend> audio_;  // made at the first movie; goes before the player
     QTimer timer_;
     QElapsedTimer elapsed_;
     FrameClock clock_;

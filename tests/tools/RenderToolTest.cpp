@@ -1,8 +1,10 @@
 // reel-vortex-render as the corpus runner and our scripts call it: options, exit codes, what
 // goes to stdout, and the picture it writes.
+#include <gtest/gtest.h>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <gtest/gtest.h>
+#include <tuple>
 
 #include "MovieFixtures.h"
 #include "SwfWriter.h"
@@ -50,23 +52,25 @@ class UsageErrors : public RenderTool, public ::testing::WithParamInterface<Usag
 
 TEST_P(UsageErrors, ExitWithTwoAndSayWhyOnStderr) {
     QStringList arguments;
-    for (const char* argument : GetParam().arguments) arguments << QString::fromUtf8(argument).replace("MOVIE", path("bar.swf"));
+    for (const char* argument : GetParam().arguments)
+        arguments << QString::fromUtf8(argument).replace("MOVIE", path("bar.swf"));
     const ToolRun result = run(arguments);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.out.isEmpty());
     EXPECT_FALSE(result.err.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UsageErrors,
-    ::testing::Values(UsageCase{"NoMovie", {}}, UsageCase{"ZeroFrames", {"--frames", "0", "MOVIE"}},
-                      UsageCase{"FramesNotANumber", {"--frames", "x", "MOVIE"}},
-                      UsageCase{"MissingValue", {"MOVIE", "--frames"}},
-                      UsageCase{"SizeWithoutHeight", {"--size", "100", "MOVIE"}},
-                      UsageCase{"EmptySize", {"--size", "0x10", "MOVIE"}},
-                      UsageCase{"UnknownQuality", {"--quality", "ultra", "MOVIE"}},
-                      UsageCase{"UnknownOption", {"--bogus", "MOVIE"}}, UsageCase{"TwoMovies", {"MOVIE", "MOVIE"}}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UsageErrors,
+                         ::testing::Values(UsageCase{"NoMovie", {}},
+                                           UsageCase{"ZeroFrames", {"--frames", "0", "MOVIE"}},
+                                           UsageCase{"FramesNotANumber", {"--frames", "x", "MOVIE"}},
+                                           UsageCase{"MissingValue", {"MOVIE", "--frames"}},
+                                           UsageCase{"SizeWithoutHeight", {"--size", "100", "MOVIE"}},
+                                           UsageCase{"EmptySize", {"--size", "0x10", "MOVIE"}},
+                                           UsageCase{"UnknownQuality", {"--quality", "ultra", "MOVIE"}},
+                                           UsageCase{"UnknownOption", {"--bogus", "MOVIE"}},
+                                           UsageCase{"TwoMovies", {"MOVIE", "MOVIE"}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(RenderTool, UnreadableMovieExitsWithOne) {
     folder.write(QStringLiteral("junk.swf"), QByteArray("not a movie at all"));
@@ -82,11 +86,13 @@ TEST_F(RenderTool, UnreadableMovieExitsWithOne) {
 TEST_F(RenderTool, InfoPrintsTheHeader) {
     const ToolRun result = run({QStringLiteral("--info"), path("bar.swf")});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, QByteArray("version: 10\ncompression: none\nstage: 100x100\nframe rate: 30\nframe count: 10\n"));
+    EXPECT_EQ(result.out,
+              QByteArray("version: 10\ncompression: none\nstage: 100x100\nframe rate: 30\nframe count: 10\n"));
 }
 
 TEST_F(RenderTool, TraceWithoutTracesPrintsNothing) {
-    const ToolRun result = run({QStringLiteral("--trace"), QStringLiteral("--frames"), QStringLiteral("5"), path("bar.swf")});
+    const ToolRun result =
+        run({QStringLiteral("--trace"), QStringLiteral("--frames"), QStringLiteral("5"), path("bar.swf")});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.out.isEmpty());
 }
@@ -95,7 +101,7 @@ TEST_F(RenderTool, TraceWithoutTracesPrintsNothing) {
 TEST_F(RenderTool, PictureShowsTheStageAfterTheLastFrameRun) {
     for (const auto& [frames, shown] : std::vector<std::pair<int, int>>{{1, 0}, {4, 3}, {10, 9}, {11, 0}, {13, 2}}) {
         const ToolRun result = run({QStringLiteral("--frames"), QString::number(frames), QStringLiteral("--png"),
-                                path("out.png"), path("bar.swf")});
+                                    path("out.png"), path("bar.swf")});
         ASSERT_EQ(result.exitCode, 0) << result.err.constData();
         const QImage image(path("out.png"));
         EXPECT_EQ(image.size(), QSize(100, 100));
@@ -105,13 +111,30 @@ TEST_F(RenderTool, PictureShowsTheStageAfterTheLastFrameRun) {
 
 TEST_F(RenderTool, SizeScalesTheStageInLikeAWindow) {
     const ToolRun result = run({QStringLiteral("--size"), QStringLiteral("300x100"), QStringLiteral("--png"),
-                            path("out.png"), path("bar.swf")});
+                                path("out.png"), path("bar.swf")});
     ASSERT_EQ(result.exitCode, 0);
     const QImage image(path("out.png"));
     EXPECT_EQ(image.size(), QSize(300, 100));
     EXPECT_EQ(image.pixel(5, 50), Green);  // the border has the movie's background
     EXPECT_EQ(image.pixel(105, 50), Red);  // the stage starts at x = 100
     EXPECT_EQ(image.pixel(115, 50), Green);
+}
+
+// The sound track lasts exactly the frames run (floored to whole samples at 44,100 Hz, 16-bit
+// stereo), silent for a movie without sound.
+TEST_F(RenderTool, AudioTrackLastsTheFramesRun) {
+    folder.write(QStringLiteral("slow.swf"), rv::test::slidingBarMovie(8));
+    for (const auto& [movie, frames, samples] : std::vector<std::tuple<const char*, int, qint64>>{
+             {"slow.swf", 3, 16537}, {"slow.swf", 1, 5512}, {"bar.swf", 13, 19110}}) {
+        const ToolRun result = run({QStringLiteral("--frames"), QString::number(frames), QStringLiteral("--audio"),
+                                    path("out.wav"), path(movie)});
+        ASSERT_EQ(result.exitCode, 0) << result.err.constData();
+        QFile file(path("out.wav"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_EQ(bytes.size(), 44 + samples * 4) << movie << " " << frames << " frames";
+        EXPECT_EQ(bytes.mid(44).count('\0'), bytes.size() - 44);
+    }
 }
 
 // A rotated bar has slanted edges: antialiased, they hold blends of red and green.
@@ -121,7 +144,9 @@ TEST_F(RenderTool, LowQualityDrawsHardEdges) {
     bar.fills = {FillStyle::solid({255, 0, 0, 255})};
     bar.fill1(1).rectangle({-400, 400, -400, 400});
     Tags tags;
-    tags.setBackgroundColor({0, 255, 0, 255}).defineShape(1, bar).placeObject(1, 1, Matrix::rotation(30, 1, 1000, 1000));
+    tags.setBackgroundColor({0, 255, 0, 255})
+        .defineShape(1, bar)
+        .placeObject(1, 1, Matrix::rotation(30, 1, 1000, 1000));
     tags.showFrame().end();
     MovieHeader header;
     header.stage = {0, 2000, 0, 2000};
@@ -129,7 +154,7 @@ TEST_F(RenderTool, LowQualityDrawsHardEdges) {
 
     for (const char* quality : {"low", "high"}) {
         const ToolRun result = run({QStringLiteral("--quality"), QLatin1String(quality), QStringLiteral("--png"),
-                                path("out.png"), path("tilted.swf")});
+                                    path("out.png"), path("tilted.swf")});
         ASSERT_EQ(result.exitCode, 0);
         const QImage image = QImage(path("out.png")).convertToFormat(QImage::Format_RGB32);
         int blended = 0;

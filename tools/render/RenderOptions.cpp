@@ -39,7 +39,7 @@ std::optional<Quality> parseQuality(const QString& text) {
 
 QString usageText() {
     return QStringLiteral(
-        "usage: reel-vortex-render [--frames N] [--png FILE] [--size WxH] "
+        "usage: reel-vortex-render [--frames N] [--png FILE] [--audio FILE.wav] [--size WxH] "
         "[--quality low|medium|high|best] [--device-font=FILE] [--trace] [--info] [--actions] MOVIE.swf");
 }
 
@@ -49,7 +49,8 @@ std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& argu
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         const bool takesValue = argument == QLatin1String("--frames") || argument == QLatin1String("--png") ||
-                                argument == QLatin1String("--size") || argument == QLatin1String("--quality");
+                                argument == QLatin1String("--audio") || argument == QLatin1String("--size") ||
+                                argument == QLatin1String("--quality");
         if (takesValue && i + 1 >= arguments.size())
             return std::unexpected(QStringLiteral("%1 needs a value").arg(argument));
         const QString value = takesValue ? arguments[i + 1] : QString();
@@ -62,6 +63,9 @@ std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& argu
         } else if (argument == QLatin1String("--png")) {
             if (value.isEmpty()) return std::unexpected(QStringLiteral("--png wants a file name"));
             options.pngPath = value;
+        } else if (argument == QLatin1String("--audio")) {
+            if (value.isEmpty()) return std::unexpected(QStringLiteral("--audio wants a file name"));
+            options.audioPath = value;
         } else if (argument == QLatin1String("--size")) {
             options.size = parseSize(value);
             if (!options.size) return std::unexpected(QStringLiteral("--size wants WIDTHxHEIGHT: %1").arg(value));

@@ -14,6 +14,7 @@ enum class Quality { Low, Medium, High, Best };
 struct RenderOptions {
     int frames = 1;
     QString pngPath;            // empty: no picture
+    QString audioPath;          // empty: no sound track
     std::optional<QSize> size;  // none: the movie's own stage size
     Quality quality = Quality::High;
     bool trace = false;

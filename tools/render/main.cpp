@@ -3,6 +3,9 @@
 // engine through it, so its options and output stay stable.
 #include "ActionListing.h"
 #include "RenderOptions.h"
+#include "swf/audio/AudioFormat.h"
+#include "swf/audio/StageSound.h"
+#include "swf/audio/WavFile.h"
 #include "swf/movie/Movie.h"
 #include "swf/player/Player.h"
 #include "swf/render/Renderer.h"
@@ -81,6 +84,14 @@ int main(int argc, char** argv) {
     }
 
     swf::Player player(*movie);
+    if (!options->audioPath.isEmpty() &&
+        static_cast<std::uint64_t>(swf::audio::samplesBeforeFrame(options->frames, player.frameRate())) *
+                swf::audio::kOutputChannels >
+            swf::audio::kMaxWavSamples) {
+        printLine(stderr, QStringLiteral("reel-vortex-render: %1 frames of this movie do not fit in a WAV file")
+                              .arg(options->frames));
+        return UsageError;
+    }
     player.setMoviePath(options->moviePath);
     auto deviceFonts = std::make_shared<swf::text::DeviceFonts>(options->deviceFont);
     if (!deviceFonts->isValid())
@@ -88,9 +99,25 @@ int main(int argc, char** argv) {
                   QStringLiteral("reel-vortex-render: warning: cannot read the font %1").arg(options->deviceFont));
     player.stage().fonts().setDeviceFonts(std::move(deviceFonts));
     if (options->trace) player.setTraceSink([](const QString& line) { printLine(stdout, line); });
-    // fscommand("quit") ends the run with the frame it was called in.
-    for (int frame = 0; frame < options->frames && !player.quitRequested(); ++frame) player.tick();
+    // Each frame's sound is taken after the frame, as a device would play it meanwhile, so that
+    // sounds end and report their end at the same frame every run. fscommand("quit") ends the
+    // run with the frame it was called in; the sound track goes on silent to its full length.
+    std::vector<std::int16_t> soundTrack;
+    for (int frame = 0; frame < options->frames; ++frame) {
+        const auto samples = static_cast<std::size_t>(player.frameSamples(frame)) * swf::audio::kOutputChannels;
+        const std::size_t start = soundTrack.size();
+        soundTrack.resize(start + samples);
+        if (player.quitRequested()) continue;
+        player.tick();
+        player.sound().mixer().render(std::span(soundTrack).subspan(start));
+        if (options->audioPath.isEmpty()) soundTrack.clear();
+    }
     std::fflush(stdout);
+
+    if (!options->audioPath.isEmpty() && !swf::audio::writeWavFile(options->audioPath, soundTrack)) {
+        printLine(stderr, QStringLiteral("reel-vortex-render: cannot write %1").arg(options->audioPath));
+        return MovieError;
+    }
 
     if (!options->pngPath.isEmpty()) {
         swf::render::Renderer renderer(*movie);

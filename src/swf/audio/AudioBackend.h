@@ -20,6 +20,8 @@ public:
     // device the backend stays silent (and says so once); playing goes on either way.
     virtual void start(SampleSource& source) = 0;
     virtual void stop() = 0;
+    // Output samples (per channel) pulled but not yet heard: how far the mix runs ahead.
+    virtual std::uint64_t latency() const { return 0; }
 };
 
 // For tests and the headless renderer: takes nothing unless asked to.

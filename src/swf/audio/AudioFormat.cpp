@@ -20,4 +20,13 @@ std::int64_t frameAtSample(std::int64_t sample, double frameRate) {
     return ((sample + 1) * rate256(frameRate) - 1) / (std::int64_t{kOutputRate} * 256);
 }
 
+int codecRate(const SoundEncoding& encoding) {
+    switch (encoding.codec) {
+        case SoundCodec::Nellymoser16k:
+        case SoundCodec::Speex: return 16000;
+        case SoundCodec::Nellymoser8k: return 8000;
+        default: return encoding.rate;
+    }
+}
+
 }  // namespace swf::audio

@@ -1,6 +1,8 @@
 // The one format sound takes inside the engine and on its way out.
 #pragma once
 
+#include "swf/format/Sound.h"
+
 #include <cstdint>
 
 namespace swf::audio {
@@ -15,5 +17,8 @@ inline constexpr int kOutputChannels = 2;
 std::int64_t samplesBeforeFrame(std::int64_t frame, double frameRate);
 // The frame that output sample `sample` (counted from the start of frame 0) belongs to.
 std::int64_t frameAtSample(std::int64_t sample, double frameRate);
+
+// The rate a sound's samples play at: Nellymoser 8 and 16 kHz and Speex fix their own.
+int codecRate(const SoundEncoding& encoding);
 
 }  // namespace swf::audio

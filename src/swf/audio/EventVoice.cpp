@@ -16,10 +16,7 @@ std::uint64_t toOutputSamples(std::uint64_t samples, int rate) {
 // the count does not know of. It trims what the other codecs pad their last block with.
 std::optional<std::uint64_t> declaredLength(const Sound& sound) {
     if (sound.encoding.codec == SoundCodec::Mp3 || sound.sampleCount == 0) return std::nullopt;
-    int rate = sound.encoding.rate;
-    if (sound.encoding.codec == SoundCodec::Nellymoser16k || sound.encoding.codec == SoundCodec::Speex) rate = 16000;
-    if (sound.encoding.codec == SoundCodec::Nellymoser8k) rate = 8000;
-    return toOutputSamples(sound.sampleCount, rate);
+    return toOutputSamples(sound.sampleCount, codecRate(sound.encoding));
 }
 
 }  // namespace

@@ -60,6 +60,11 @@ void Mixer::stopSound(const Sound* sound) {
     std::erase_if(voices_, [&](const Voice& v) { return v.event && v.event->sound() == sound; });
 }
 
+void Mixer::stopSound(const Sound* sound, Owner owner) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [&](const Voice& v) { return v.event && v.event->sound() == sound && v.owner == owner; });
+}
+
 void Mixer::stopOwner(Owner owner) {
     std::lock_guard lock(mutex_);
     std::erase_if(voices_, [&](const Voice& v) { return v.owner == owner; });
@@ -81,10 +86,10 @@ bool Mixer::isPlaying(const Sound* sound) const {
                        [&](const Voice& v) { return v.event && v.event->sound() == sound; });
 }
 
-std::optional<int> Mixer::streamFrame(Handle stream) const {
+std::optional<int> Mixer::streamFrame(Handle stream, std::uint64_t behind) const {
     std::lock_guard lock(mutex_);
     for (const Voice& v : voices_)
-        if (v.handle == stream && v.stream) return v.stream->frame();
+        if (v.handle == stream && v.stream && !v.finished()) return v.stream->frame(behind);
     return std::nullopt;
 }
 
@@ -98,6 +103,14 @@ std::optional<std::uint64_t> Mixer::position(Handle sound) const {
 std::vector<Mixer::Handle> Mixer::takeFinished() {
     std::lock_guard lock(mutex_);
     return std::exchange(finished_, {});
+}
+
+std::vector<Mixer::Owner> Mixer::owners() const {
+    std::lock_guard lock(mutex_);
+    std::vector<Owner> owners;
+    for (const Voice& v : voices_)
+        if (std::find(owners.begin(), owners.end(), v.owner) == owners.end()) owners.push_back(v.owner);
+    return owners;
 }
 
 void Mixer::setOwnerTransform(Owner owner, const SoundTransform& transform) {

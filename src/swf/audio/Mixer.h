@@ -37,18 +37,22 @@ public:
     Handle startStream(std::shared_ptr<const StreamTrack> track, int frame, Owner owner = 0);
 
     void stop(Handle handle);
-    void stopSound(const Sound* sound);  // every voice of that sound
-    void stopOwner(Owner owner);         // every voice the owner started
+    void stopSound(const Sound* sound);               // every voice of that sound
+    void stopSound(const Sound* sound, Owner owner);  // those the owner started
+    void stopOwner(Owner owner);                      // every voice the owner started
     void stopAll();
 
     bool isPlaying(Handle handle) const;
     bool isPlaying(const Sound* sound) const;
-    // The frame whose sound a stream plays now; nullopt once it has ended or was stopped.
-    std::optional<int> streamFrame(Handle stream) const;
+    // The frame whose sound a stream plays now, or `behind` samples ago; nullopt once it has
+    // ended or was stopped.
+    std::optional<int> streamFrame(Handle stream, std::uint64_t behind = 0) const;
     // Output samples from the start of an event sound to what is playing now, in this loop.
     std::optional<std::uint64_t> position(Handle sound) const;
     // Event voices that ended by themselves since the last call, oldest first.
     std::vector<Handle> takeFinished();
+    // The owners of the voices playing now, each once.
+    std::vector<Owner> owners() const;
 
     // The owner's transform applies to its voices now and later; the master one to everything.
     void setOwnerTransform(Owner owner, const SoundTransform& transform);

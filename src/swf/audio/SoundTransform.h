@@ -20,4 +20,24 @@ struct SoundTransform {
     }
 };
 
+// A transform as scripts set and read it (setVolume, setPan, setTransform): whole percentages.
+struct SoundLevels {
+    int volume = 100;
+    int leftToLeft = 100, leftToRight = 0, rightToRight = 100, rightToLeft = 0;
+    bool operator==(const SoundLevels&) const = default;
+
+    SoundTransform transform() const {
+        return {leftToLeft / 100.0f, rightToLeft / 100.0f, leftToRight / 100.0f, rightToRight / 100.0f,
+                volume / 100.0f};
+    }
+    // A pan turns one side down: -100 leaves only the left speaker, 100 only the right.
+    void setPan(int pan) {
+        leftToLeft = pan > 0 ? 100 - pan : 100;
+        rightToRight = pan < 0 ? 100 + pan : 100;
+        leftToRight = rightToLeft = 0;
+    }
+    // Read back from the channel weights, so a transform set since shows in it too.
+    int pan() const { return leftToLeft != 100 ? 100 - leftToLeft : rightToRight - 100; }
+};
+
 }  // namespace swf::audio

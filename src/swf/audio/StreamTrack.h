@@ -24,6 +24,10 @@ struct StreamTrack {
     static std::shared_ptr<const StreamTrack> fromTimeline(std::shared_ptr<const Timeline> timeline, double frameRate);
     // The index of the first block at `frame` or after it; blocks.size() when none is.
     std::size_t firstBlockFrom(int frame) const;
+    bool hasBlockAt(int frame) const {
+        const std::size_t index = firstBlockFrom(frame);
+        return index < blocks.size() && blocks[index].frame == frame;
+    }
 };
 
 }  // namespace swf::audio

@@ -21,9 +21,10 @@ StreamVoice::StreamVoice(std::shared_ptr<const StreamTrack> track, int startFram
     finished_ = !track_;
 }
 
-int StreamVoice::frame() const {
+int StreamVoice::frame(std::uint64_t behind) const {
     const double rate = track_ ? track_->frameRate : 0;
-    return startFrame_ + static_cast<int>(frameAtSample(static_cast<std::int64_t>(played_), rate));
+    const auto heard = static_cast<std::int64_t>(played_ - std::min(played_, behind));
+    return startFrame_ + static_cast<int>(frameAtSample(heard, rate));
 }
 
 void StreamVoice::decodeNextBlock() {

@@ -19,8 +19,9 @@ public:
 
     std::size_t read(float* out, std::size_t frames);
     bool finished() const { return finished_; }
-    // The frame whose sound is at the read position.
-    int frame() const;
+    // The frame whose sound is at the read position, or `behind` samples before it (the sound a
+    // device still holds in its buffer).
+    int frame(std::uint64_t behind = 0) const;
 
 private:
     void decodeNextBlock();

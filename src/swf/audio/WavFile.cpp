@@ -25,6 +25,7 @@ void put16(QByteArray& out, std::uint16_t v) {
 
 bool writeWavFile(const QString& path, std::span<const std::int16_t> interleaved) {
     constexpr std::uint16_t kBlockAlign = kOutputChannels * 2;
+    if (interleaved.size() > kMaxWavSamples) return false;
     const auto dataBytes = static_cast<std::uint32_t>(interleaved.size() * 2);
     QByteArray header;
     header.append("RIFF");

@@ -1,5 +1,6 @@
 #include "swf/avm1/DisplayProperties.h"
 
+#include "swf/audio/StageSound.h"
 #include "swf/avm1/Activation.h"
 #include "swf/avm1/Interpreter.h"
 #include "swf/runtime/Bounds.h"
@@ -63,7 +64,7 @@ QString slashPath(const DisplayObject& object) {
     return (parent == QLatin1String("/") ? parent : parent + QLatin1Char('/')) + object.name;
 }
 
-Value getDisplayProperty(Activation&, DisplayObject& object, int index) {
+Value getDisplayProperty(Activation& activation, DisplayObject& object, int index) {
     const MovieClip* clip = asClip(object);
     switch (index) {
         case PropX: return object.matrix.tx / 20;
@@ -84,7 +85,7 @@ Value getDisplayProperty(Activation&, DisplayObject& object, int index) {
         case PropUrl: return object.stage().movieUrl();
         case PropHighQuality: return 1;
         case PropFocusRect: return true;
-        case PropSoundBufTime: return 5;
+        case PropSoundBufTime: return activation.vm().sound ? activation.vm().sound->bufferSeconds : 5.0;
         case PropQuality: return QStringLiteral("HIGH");
         case PropXMouse:
         case PropYMouse: {
@@ -155,6 +156,10 @@ void setDisplayProperty(Activation& activation, DisplayObject& object, int index
             script();
             break;
         }
+        case PropSoundBufTime:
+            // One setting for the whole player, whichever clip it is set on.
+            if (audio::StageSound* sound = activation.vm().sound) sound->bufferSeconds = number;
+            break;
         default: break;  // read-only, or a player setting scripts cannot change here
     }
 }

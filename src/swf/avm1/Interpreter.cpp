@@ -318,6 +318,7 @@ void Interpreter::markRoots(Tracer& tracer) {
     for (const auto& [name, proto] : globals_.prototypes) tracer.mark(proto);
     for (const auto& [name, constructor] : registeredClasses) tracer.mark(constructor);
     for (Object* root : extraRoots) tracer.mark(root);
+    for (Object* root : waitingSounds) tracer.mark(root);
     for (const Value& value : stack_) tracer.mark(value);
     for (const Queued& item : queue_) tracer.mark(item.object);
     for (const auto& [id, timer] : timers_) {

@@ -19,6 +19,9 @@
 namespace swf {
 class Stage;
 class PlayerHost;
+namespace audio {
+class StageSound;
+}
 }  // namespace swf
 
 namespace swf::avm1 {
@@ -128,6 +131,11 @@ public:
 
     // Classes registered with Object.registerClass: linkage name -> constructor.
     std::map<QString, Object*> registeredClasses;
+
+    // The stage's sound (null: the movie plays silently), and the Sound objects waiting for an
+    // event of their sound (its end, a load), which stay alive until it comes.
+    audio::StageSound* sound = nullptr;
+    std::vector<Object*> waitingSounds;
 
     // A stopped script leaves a message for the host once per frame.
     void reportAbort(const QString& reason);

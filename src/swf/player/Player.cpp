@@ -1,7 +1,10 @@
 #include "swf/player/Player.h"
 
+#include "swf/audio/AudioFormat.h"
+#include "swf/audio/StageSound.h"
 #include "swf/avm1/Interpreter.h"
 #include "swf/avm1/Requests.h"
+#include "swf/avm1/SoundObject.h"
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/Stage.h"
 
@@ -42,7 +45,10 @@ Player::Player(std::shared_ptr<const Movie> movie, PlayerHost* host) : movie_(st
     }
     host_ = host;
     stage_ = std::make_unique<Stage>(movie_, *host_);
+    sound_ = std::make_unique<audio::StageSound>(*stage_, frameRate());
+    stage_->setSoundHooks(sound_.get());
     interpreter_ = std::make_unique<avm1::Interpreter>(*stage_);
+    interpreter_->sound = sound_.get();
 }
 
 Player::~Player() {
@@ -53,7 +59,7 @@ Player::~Player() {
 
 void Player::tick() {
     if (quitRequested()) return;
-    if (started_ && ownHost_) ownHost_->clock += 1000.0 / std::max(1.0, movie_->header.frameRate);
+    if (started_ && ownHost_) ownHost_->clock += 1000.0 / frameRate();
     stage_->beginTick();
     interpreter_->beginFrame();
     if (!started_) {
@@ -65,6 +71,8 @@ void Player::tick() {
     }
     interpreter_->runQueue();
     interpreter_->runTimers();
+    sound_->update();
+    avm1::dispatchSoundEvents(*interpreter_);
     interpreter_->endFrame();
 }
 
@@ -97,11 +105,13 @@ void Player::gotoFrame(int frame) {
     MovieClip& root = stage_->root();
     const bool playing = root.playing();
     started_ = true;
+    sound_->beginSeek();
     // Backwards goes to frame 0 first (objects that stay keep their state); then the frames up to
     // the one asked for are stepped one by one, so clips advance as they would have in play.
     if (root.currentFrame() < 0 || frame < root.currentFrame()) seekStep(0);
     while (root.currentFrame() < frame) seekStep(root.currentFrame() + 1);
     root.setPlaying(playing);
+    sound_->endSeek();
 }
 
 void Player::seekStep(int frame) {
@@ -115,8 +125,23 @@ void Player::seekStep(int frame) {
     interpreter_->endFrame();
 }
 
-void Player::play() { stage_->root().setPlaying(true); }
-void Player::stop() { stage_->root().setPlaying(false); }
+void Player::play() {
+    stage_->root().setPlaying(true);
+    sound_->mixer().setPaused(false);
+    sound_->update();
+}
+
+void Player::stop() {
+    stage_->root().setPlaying(false);
+    sound_->mixer().setPaused(true);
+}
+
+double Player::frameRate() const { return std::max(1.0, movie_->header.frameRate); }
+
+std::int64_t Player::frameSamples(std::int64_t frame) const {
+    return audio::samplesBeforeFrame(frame + 1, frameRate()) - audio::samplesBeforeFrame(frame, frameRate());
+}
+
 void Player::setLoop(bool loop) { loop_ = loop; }
 int Player::currentFrame() const { return std::max(0, stage_->root().currentFrame()); }
 int Player::frameCount() const { return std::max(1, movie_->timeline.frameCount()); }

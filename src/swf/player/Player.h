@@ -7,6 +7,7 @@
 #include "swf/runtime/PlayerHost.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,9 @@ class Stage;
 class MovieClip;
 namespace avm1 {
 class Interpreter;
+}
+namespace audio {
+class StageSound;
 }
 
 using TraceSink = std::function<void(const QString&)>;
@@ -53,8 +57,11 @@ public:
 
     // Runs one frame as a player does. The first tick enters frame 0; each later one runs the
     // clips' enterFrame events, advances every timeline (the newest clips first, as the player
-    // does), then runs the actions that queued up, the timers, and frees unreachable objects.
+    // does), then runs the actions that queued up, the timers, brings the sound up to date (the
+    // streams with their clips, the ends of script sounds) and frees unreachable objects.
     // At the root's last frame it goes back to frame 0 when looping, else it stops.
+    // The sound a frame starts is heard once the caller pulls it from sound().mixer(): a device
+    // does so in real time, the headless renderer frameSamples() after each tick.
     void tick();
 
     // Shows frame `frame` (0-based, clamped into the movie), for seeking from outside (the scrub,
@@ -62,20 +69,29 @@ public:
     // going back) while its other clips advance and run their frames as in play. The root's own
     // frame scripts do not run, so the frame asked for is the frame shown and no root script runs
     // twice. What scripts built survives a seek: variables, objects, timers, and the clips that
-    // stay at their depth with their state. Keeps the play state.
+    // stay at their depth with their state. Keeps the play state. The frames stepped over start
+    // no sound, and the streams stop: they start again at the new frame with the next tick or
+    // play().
     void gotoFrame(int frame);
 
+    // play() also lets the sound go on where it was, and starts the root's stream at the current
+    // frame after a seek; stop() silences the movie at once.
     void play();
     void stop();
     void setLoop(bool loop);
 
     int currentFrame() const;  // 0-based
     int frameCount() const;    // at least 1
+    // Frames per second the movie runs at: its own rate, at least 1.
+    double frameRate() const;
+    // Output samples of the frame ticked `frame`-th (0-based) at that rate, the same every run.
+    std::int64_t frameSamples(std::int64_t frame) const;
     bool isPlaying() const;
     // True once the movie asked to quit (fscommand "quit").
     bool quitRequested() const;
 
     Stage& stage() const { return *stage_; }
+    audio::StageSound& sound() const { return *sound_; }
     const MovieClip& root() const;
     Rgba backgroundColor() const;  // the movie's own; white when it sets none
     const Movie& movie() const { return *movie_; }
@@ -97,6 +113,7 @@ private:
     std::shared_ptr<const Movie> movie_;
     std::unique_ptr<SimulatedHost> ownHost_;
     PlayerHost* host_;
+    std::unique_ptr<audio::StageSound> sound_;  // outlives the stage, whose clips own voices
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<avm1::Interpreter> interpreter_;
     bool started_ = false;

@@ -123,8 +123,10 @@ void MovieClip::gotoFrame(int frame, bool withActions) {
     }
     rewindTo(frame);
     if (!withActions) return;
-    for (const ControlTag& tag : timeline_->frames[static_cast<std::size_t>(frame)].tags)
+    for (const ControlTag& tag : timeline_->frames[static_cast<std::size_t>(frame)].tags) {
         if (const auto* action = std::get_if<DoAction>(&tag)) stage().hooks().frameActions(*this, action->actions);
+        if (const auto* sound = std::get_if<StartSound>(&tag)) stage().sounds().startSound(*this, *sound);
+    }
 }
 
 void MovieClip::applyFrame(int frame, bool withActions) {
@@ -145,6 +147,8 @@ void MovieClip::applyTag(const ControlTag& tag, int frame, bool withActions) {
         removeChild(remove->depth);
     } else if (const auto* action = std::get_if<DoAction>(&tag)) {
         if (withActions) stage().hooks().frameActions(*this, action->actions);
+    } else if (const auto* sound = std::get_if<StartSound>(&tag)) {
+        if (withActions) stage().sounds().startSound(*this, *sound);
     }
 }
 

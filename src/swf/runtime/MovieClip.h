@@ -25,6 +25,7 @@ public:
     void accept(ConstDisplayVisitor& visitor) const override { visitor.visit(*this); }
 
     const Movie& movie() const { return *movie_; }
+    const Timeline* timeline() const { return timeline_; }  // null for an empty clip
     const std::shared_ptr<const Movie>& moviePointer() const { return movie_; }
     int swfVersion() const { return movie_->header.version; }
 

@@ -7,6 +7,7 @@
 #include "swf/runtime/DisplayObject.h"
 #include "swf/runtime/PlayerHost.h"
 #include "swf/runtime/ScriptHooks.h"
+#include "swf/runtime/SoundHooks.h"
 #include "swf/runtime/StageFonts.h"
 
 #include <QPointF>
@@ -38,6 +39,8 @@ public:
     PlayerHost& host() const { return *host_; }
     ScriptHooks& hooks() const { return *hooks_; }
     void setHooks(ScriptHooks* hooks);
+    SoundHooks& sounds() const { return *sounds_; }
+    void setSoundHooks(SoundHooks* sounds);
     // The faces text is laid out and drawn with.
     StageFonts& fonts() { return fonts_; }
 
@@ -89,6 +92,8 @@ private:
     PlayerHost* host_;
     NoScriptHooks noHooks_;
     ScriptHooks* hooks_ = &noHooks_;
+    NoSoundHooks noSounds_;
+    SoundHooks* sounds_ = &noSounds_;
     std::map<int, std::shared_ptr<MovieClip>> levels_;
     std::set<std::pair<const Movie*, std::uint16_t>> initActionsRun_;
     std::uint64_t tick_ = 0;

@@ -1,5 +1,6 @@
 // Actions on timelines, clips and the player: frame control, targets, clip properties,
 // duplication and removal, dragging, trace, time, random numbers and requests.
+#include "swf/audio/StageSound.h"
 #include "swf/avm1/Activation.h"
 #include "swf/avm1/ClipOperations.h"
 #include "swf/avm1/DisplayProperties.h"
@@ -210,7 +211,10 @@ Flow getUrl2(Activation& activation, const Action& action, Control&) {
 
 Flow toggleQuality(Activation&, const Action&, Control&) { return Flow::Next; }
 
-Flow stopSounds(Activation&, const Action&, Control&) { return Flow::Next; }
+Flow stopSounds(Activation& activation, const Action&, Control&) {
+    if (audio::StageSound* sound = activation.vm().sound) sound->stopSounds(nullptr);
+    return Flow::Next;
+}
 
 Flow fsCommand2(Activation& activation, const Action&, Control&) {
     const double count = activation.toNumber(activation.pop());
