@@ -67,6 +67,9 @@ public:
     Heap& heap() { return heap_; }
     Globals& globals() { return globals_; }
     std::vector<Value>& stack() { return stack_; }
+    // An empty block of the movie's version, for activations that run no actions of their own
+    // (calling an event handler or a timer's function from the player).
+    const SharedActions& nativeBlock();
 
     // Script hooks: what the timelines report.
     void frameActions(MovieClip& clip, const SharedActions& actions) override;
@@ -79,7 +82,7 @@ public:
     void queueEnterFrame();  // enterFrame events of every clip
     void runQueue();         // queued actions and events, including those queued meanwhile
     void runTimers();        // setInterval / setTimeout callbacks that are due
-    void endFrame();         // frees unreachable objects when enough were made
+    void endFrame();         // fields show their variables; frees unreachable objects when enough were made
 
     // The script object of a display object, made on first use.
     StageObject* objectFor(DisplayObject& object);
@@ -128,6 +131,8 @@ public:
 
     // A stopped script leaves a message for the host once per frame.
     void reportAbort(const QString& reason);
+    // An exception no script caught, at the end of a frame script, event handler or timer.
+    void reportUncaught(Activation& activation, const Value& thrown);
 
 private:
     struct Queued {
@@ -145,6 +150,7 @@ private:
     void markRoots(Tracer& tracer);
 
     Stage& stage_;
+    SharedActions nativeBlock_;
     Heap heap_;
     Globals globals_;
     std::vector<Value> stack_;

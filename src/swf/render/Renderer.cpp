@@ -2,6 +2,7 @@
 
 #include "swf/render/ColorEffects.h"
 #include "swf/render/GradientBrush.h"
+#include "swf/render/TextObjects.h"
 #include "swf/runtime/BitmapObject.h"
 #include "swf/runtime/ButtonObject.h"
 #include "swf/runtime/DynamicDrawing.h"
@@ -79,12 +80,18 @@ void Renderer::draw(QPainter& painter, const MovieClip& root, const QTransform& 
 }
 
 const QImage& Renderer::drawStage(const MovieClip& root, Rgba background, QSize size, const QTransform& toDevice) {
+    return drawStage(root, Backdrop{background, background, {}}, size, toDevice);
+}
+
+const QImage& Renderer::drawStage(const MovieClip& root, const Backdrop& backdrop, QSize size,
+                                  const QTransform& toDevice) {
+    const auto opaque = [](Rgba c) { return QColor(c.r, c.g, c.b); };
     size = size.expandedTo({1, 1});
     if (stage_.size() != size || !stage_.isDetached()) stage_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    background.a = 255;
-    stage_.fill(QColor(background.r, background.g, background.b));
+    stage_.fill(opaque(backdrop.stageArea.isEmpty() ? backdrop.stage : backdrop.around));
     {
         QPainter painter(&stage_);
+        if (!backdrop.stageArea.isEmpty()) painter.fillRect(backdrop.stageArea, opaque(backdrop.stage));
         Surface surface{stage_, painter, stage_.rect(), false};
         drawTree(surface, root, toDevice);
     }
@@ -157,13 +164,23 @@ public:
     void visit(const BitmapObject& bitmap) override {
         r_.drawBitmap(painter_, bitmap.bitmap(), toDevice_, colors_, paint_);
     }
-    // Text, buttons and video are drawn once their kinds hold what they show.
-    void visit(const StaticTextObject&) override {}
-    void visit(const EditTextObject&) override {}
+    void visit(const StaticTextObject& text) override {
+        drawStaticText(painter_, text, toDevice_, textColors(), r_.glyphs_);
+    }
+    void visit(const EditTextObject& field) override {
+        drawEditText(painter_, field, toDevice_, textColors(), r_.glyphs_);
+    }
+    // Buttons and video are drawn once their kinds hold what they show.
     void visit(const ButtonObject&) override {}
     void visit(const VideoObject&) override {}
 
 private:
+    // A mask's text is all ink, in one opaque colour.
+    ColorTransform textColors() const {
+        if (paint_ == Renderer::Paint::Styled) return colors_;
+        return ColorTransform{0, 0, 0, 0, 0, 0, 0, 255};
+    }
+
     Renderer& r_;
     Surface& surface_;
     QPainter& painter_;

@@ -10,6 +10,7 @@
 #include "swf/render/LayerPool.h"
 #include "swf/render/ShapeCache.h"
 #include "swf/render/Surface.h"
+#include "swf/render/TextDrawing.h"
 #include "swf/runtime/MovieClip.h"
 
 #include <QPainter>
@@ -21,6 +22,14 @@ namespace swf::render {
 struct RenderQuality {
     bool antialias = true;      // off draws hard edges, as the format's low quality does
     bool smoothBitmaps = true;  // smoothed bitmap fills are drawn smoothed
+};
+
+// What lies behind the movie: its background colour over the stage, and around the stage (the
+// bands a window of another shape leaves) a colour of the caller's.
+struct Backdrop {
+    Rgba stage;
+    Rgba around;
+    QRectF stageArea;  // in device pixels; empty: the stage colour everywhere
 };
 
 class Renderer {
@@ -40,6 +49,7 @@ public:
     // The picture is the renderer's own, kept for the next frame (a caller that keeps the image
     // past that makes the next frame allocate a new one).
     const QImage& drawStage(const MovieClip& root, Rgba background, QSize size, const QTransform& toDevice);
+    const QImage& drawStage(const MovieClip& root, const Backdrop& backdrop, QSize size, const QTransform& toDevice);
 
     // Buffers of layers held between frames, for tests of steady-state memory.
     const LayerPool& layers() const { return layers_; }
@@ -80,6 +90,7 @@ private:
     std::shared_ptr<const Movie> movie_;
     ShapeCache shapes_;
     BitmapCache bitmaps_;
+    GlyphCache glyphs_;
     RenderQuality quality_;
     LayerPool layers_;
     FilterChain filters_{layers_};
