@@ -6,7 +6,12 @@
 #include "swf/render/Renderer.h"
 #include "swf/render/StageTransform.h"
 
+#include "playback/MovieKeys.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace rv {
@@ -18,6 +23,8 @@ constexpr int PollIntervalMs = 4;
 
 MovieControl::MovieControl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(PollIntervalMs);
     connect(&timer_, &QTimer::timeout, this, &MovieControl::advance);
@@ -29,6 +36,7 @@ void MovieControl::setMovie(const QString& path) {
     timer_.stop();
     renderer_.reset();
     player_.reset();
+    unsetCursor();
     moviePath_ = path;
     frame_ = 0;
     running_ = false;
@@ -101,15 +109,97 @@ QColor MovieControl::shownBackground() const {
     return swf::render::toQColor(own);
 }
 
+QTransform MovieControl::stageToWidget() const {
+    const swf::Rect& stage = player_->movie().header.stage;
+    const auto mode = static_cast<swf::render::ScaleMode>(std::clamp(scaleMode_, 0, 2));
+    return swf::render::stageTransform(QRectF(stage.xMin, stage.yMin, stage.width(), stage.height()), QSizeF(size()),
+                                       mode);
+}
+
+QPointF MovieControl::toStage(QPointF widgetPoint) const { return stageToWidget().inverted().map(widgetPoint); }
+
 void MovieControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), shownBackground());
     if (!player_ || !renderer_) return;
-    const swf::Rect& stage = player_->movie().header.stage;
-    const auto mode = static_cast<swf::render::ScaleMode>(std::clamp(scaleMode_, 0, 2));
-    const QTransform toDevice = swf::render::stageTransform(
-        QRectF(stage.xMin, stage.yMin, stage.width(), stage.height()), QSizeF(size()), mode);
-    renderer_->draw(painter, player_->root(), toDevice);
+    renderer_->draw(painter, player_->root(), stageToWidget());
 }
+
+void MovieControl::afterInput() {
+    if (!player_) return;
+    frame_ = player_->currentFrame();
+    // A hidden pointer is hidden over the movie only; everywhere else it shows as always.
+    if (player_->mouseHidden()) {
+        setCursor(Qt::BlankCursor);
+    } else {
+        switch (player_->cursor()) {
+            case swf::Cursor::Hand: setCursor(Qt::PointingHandCursor); break;
+            case swf::Cursor::IBeam: setCursor(Qt::IBeamCursor); break;
+            case swf::Cursor::Arrow: unsetCursor(); break;
+        }
+    }
+    update();
+}
+
+namespace {
+
+swf::MouseButton movieButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::RightButton: return swf::MouseButton::Right;
+        case Qt::MiddleButton: return swf::MouseButton::Middle;
+        default: return swf::MouseButton::Left;
+    }
+}
+
+}  // namespace
+
+void MovieControl::mouseMoveEvent(QMouseEvent* event) {
+    if (!player_) return QWidget::mouseMoveEvent(event);
+    player_->mouseMove(toStage(event->position()));
+    afterInput();
+}
+
+void MovieControl::mousePressEvent(QMouseEvent* event) {
+    if (!player_) return QWidget::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    player_->mouseDown(toStage(event->position()), movieButton(event->button()));
+    afterInput();
+}
+
+void MovieControl::mouseReleaseEvent(QMouseEvent* event) {
+    if (!player_) return QWidget::mouseReleaseEvent(event);
+    player_->mouseUp(toStage(event->position()), movieButton(event->button()));
+    afterInput();
+}
+
+void MovieControl::wheelEvent(QWheelEvent* event) {
+    if (!player_) return QWidget::wheelEvent(event);
+    // One notch is 120 eighths of a degree, which movies count as three lines.
+    const int lines = event->angleDelta().y() * 3 / 120;
+    if (lines != 0) player_->mouseWheel(lines);
+    afterInput();
+}
+
+void MovieControl::keyPressEvent(QKeyEvent* event) {
+    if (!player_) return QWidget::keyPressEvent(event);
+    player_->keyDown(movieKeyOf(event->key(), event->text(), event->modifiers() & Qt::KeypadModifier));
+    afterInput();
+}
+
+void MovieControl::keyReleaseEvent(QKeyEvent* event) {
+    if (!player_) return QWidget::keyReleaseEvent(event);
+    if (event->isAutoRepeat()) return;  // a held key goes down again and again, and up once
+    player_->keyUp(movieKeyOf(event->key(), event->text(), event->modifiers() & Qt::KeypadModifier));
+    afterInput();
+}
+
+void MovieControl::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (!player_) return;
+    player_->focusLost();
+    afterInput();
+}
+
+bool MovieControl::focusNextPrevChild(bool next) { return player_ ? false : QWidget::focusNextPrevChild(next); }
 
 }  // namespace rv

@@ -1,8 +1,8 @@
 // reel-vortex-render as the corpus runner and our scripts call it: options, exit codes, what
 // goes to stdout, and the picture it writes.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 #include "MovieFixtures.h"
 #include "SwfWriter.h"
@@ -50,7 +50,8 @@ class UsageErrors : public RenderTool, public ::testing::WithParamInterface<Usag
 
 TEST_P(UsageErrors, ExitWithTwoAndSayWhyOnStderr) {
     QStringList arguments;
-    for (const char* argument : GetParam().arguments) arguments << QString::fromUtf8(argument).replace("MOVIE", path("bar.swf"));
+    for (const char* argument : GetParam().arguments)
+        arguments << QString::fromUtf8(argument).replace("MOVIE", path("bar.swf"));
     const ToolRun result = run(arguments);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.out.isEmpty());
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"SizeWithoutHeight", {"--size", "100", "MOVIE"}},
                       UsageCase{"EmptySize", {"--size", "0x10", "MOVIE"}},
                       UsageCase{"UnknownQuality", {"--quality", "ultra", "MOVIE"}},
-                      UsageCase{"UnknownOption", {"--bogus", "MOVIE"}}, UsageCase{"TwoMovies", {"MOVIE", "MOVIE"}}),
+                      UsageCase{"UnknownOption", {"--bogus", "MOVIE"}}, UsageCase{"TwoMovies", {"MOVIE", "MOVIE"}},
+                      UsageCase{"InputFileMissing", {"--input", "/nonexistent/input.json", "MOVIE"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(RenderTool, UnreadableMovieExitsWithOne) {
@@ -82,11 +84,13 @@ TEST_F(RenderTool, UnreadableMovieExitsWithOne) {
 TEST_F(RenderTool, InfoPrintsTheHeader) {
     const ToolRun result = run({QStringLiteral("--info"), path("bar.swf")});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, QByteArray("version: 10\ncompression: none\nstage: 100x100\nframe rate: 30\nframe count: 10\n"));
+    EXPECT_EQ(result.out,
+              QByteArray("version: 10\ncompression: none\nstage: 100x100\nframe rate: 30\nframe count: 10\n"));
 }
 
 TEST_F(RenderTool, TraceWithoutTracesPrintsNothing) {
-    const ToolRun result = run({QStringLiteral("--trace"), QStringLiteral("--frames"), QStringLiteral("5"), path("bar.swf")});
+    const ToolRun result =
+        run({QStringLiteral("--trace"), QStringLiteral("--frames"), QStringLiteral("5"), path("bar.swf")});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.out.isEmpty());
 }
@@ -95,7 +99,7 @@ TEST_F(RenderTool, TraceWithoutTracesPrintsNothing) {
 TEST_F(RenderTool, PictureShowsTheStageAfterTheLastFrameRun) {
     for (const auto& [frames, shown] : std::vector<std::pair<int, int>>{{1, 0}, {4, 3}, {10, 9}, {11, 0}, {13, 2}}) {
         const ToolRun result = run({QStringLiteral("--frames"), QString::number(frames), QStringLiteral("--png"),
-                                path("out.png"), path("bar.swf")});
+                                    path("out.png"), path("bar.swf")});
         ASSERT_EQ(result.exitCode, 0) << result.err.constData();
         const QImage image(path("out.png"));
         EXPECT_EQ(image.size(), QSize(100, 100));
@@ -105,7 +109,7 @@ TEST_F(RenderTool, PictureShowsTheStageAfterTheLastFrameRun) {
 
 TEST_F(RenderTool, SizeScalesTheStageInLikeAWindow) {
     const ToolRun result = run({QStringLiteral("--size"), QStringLiteral("300x100"), QStringLiteral("--png"),
-                            path("out.png"), path("bar.swf")});
+                                path("out.png"), path("bar.swf")});
     ASSERT_EQ(result.exitCode, 0);
     const QImage image(path("out.png"));
     EXPECT_EQ(image.size(), QSize(300, 100));
@@ -121,7 +125,9 @@ TEST_F(RenderTool, LowQualityDrawsHardEdges) {
     bar.fills = {FillStyle::solid({255, 0, 0, 255})};
     bar.fill1(1).rectangle({-400, 400, -400, 400});
     Tags tags;
-    tags.setBackgroundColor({0, 255, 0, 255}).defineShape(1, bar).placeObject(1, 1, Matrix::rotation(30, 1, 1000, 1000));
+    tags.setBackgroundColor({0, 255, 0, 255})
+        .defineShape(1, bar)
+        .placeObject(1, 1, Matrix::rotation(30, 1, 1000, 1000));
     tags.showFrame().end();
     MovieHeader header;
     header.stage = {0, 2000, 0, 2000};
@@ -129,7 +135,7 @@ TEST_F(RenderTool, LowQualityDrawsHardEdges) {
 
     for (const char* quality : {"low", "high"}) {
         const ToolRun result = run({QStringLiteral("--quality"), QLatin1String(quality), QStringLiteral("--png"),
-                                path("out.png"), path("tilted.swf")});
+                                    path("out.png"), path("tilted.swf")});
         ASSERT_EQ(result.exitCode, 0);
         const QImage image = QImage(path("out.png")).convertToFormat(QImage::Format_RGB32);
         int blended = 0;
@@ -143,3 +149,76 @@ TEST_F(RenderTool, LowQualityDrawsHardEdges) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace rv::swfwriter;
+
+// A 200 x 200 px movie tracing "frame" every frame; a button over its top left 100 px square
+// traces its press and release, and asks to quit on release. A Key listener traces each key's
+// code and character.
+QByteArray inputMovie() {
+    Tags tags;
+    Shape square;
+    square.fills = {FillStyle::solid({200, 0, 0, 255})};
+    square.fill1(1).rectangle({0, 2000, 0, 2000});
+    tags.defineShape(1, square);
+    ButtonDefinition button;
+    button.records = {{StateUp | StateOver | StateDown | StateHitTest, 1, 1, {}, {}, {}, {}}};
+    button.actions = {{OverUpToOverDown, 0, Actions().trace("press")},
+                      {OverDownToOverUp, 0, Actions().trace("release").getUrl("FSCommand:quit", "")}};
+    tags.defineButton2(2, button);
+    Placement place;
+    place.character = 2;
+    tags.placeObject2(place);
+    // keys = {}; keys.onKeyDown = function () { trace(Key.getCode() + " " + Key.getAscii()); };
+    // Key.addListener(keys);
+    Actions body;
+    body.push(0.0).pushString("Key").op(0x1C).pushString("getCode").op(0x52).pushString(" ").op(0x47);
+    body.push(0.0).pushString("Key").op(0x1C).pushString("getAscii").op(0x52).op(0x47).op(0x26);
+    Actions script;
+    script.pushString("keys").push(0.0).op(0x43).op(0x1D);
+    script.pushString("keys").op(0x1C).pushString("onKeyDown").defineFunction({}, {}, body).op(0x4F);
+    script.pushString("keys").op(0x1C).push(1.0).pushString("Key").op(0x1C).pushString("addListener").op(0x52).op(0x17);
+    tags.doAction(script).doAction(Actions().trace("frame")).showFrame();
+    tags.doAction(Actions().trace("frame")).showFrame().end();
+    MovieHeader header;
+    header.stage = {0, 4000, 0, 4000};
+    return writeSwf(header, tags);
+}
+
+}  // namespace
+
+// Batch k comes after frame k, in viewport pixels; a quit from a handler ends the run after the
+// next frame.
+TEST_F(RenderTool, InputBatchesFollowTheirFramesInViewportPixels) {
+    folder.write(QStringLiteral("input.swf"), inputMovie());
+    folder.write(QStringLiteral("click.json"),
+                 R"([{"type": "Wait"}, {"type": "MouseDown", "pos": [30, 30], "btn": "Left"},
+                     {"type": "MouseUp", "pos": [30, 30], "btn": "Left"}, {"type": "Wait"}])");
+    const auto traced = [&](const char* frames) {
+        return run({QStringLiteral("--frames"), QString::fromLatin1(frames), QStringLiteral("--trace"),
+                    QStringLiteral("--size"), QStringLiteral("400x400"), QStringLiteral("--input"), path("click.json"),
+                    path("input.swf")})
+            .out;
+    };
+    EXPECT_EQ(traced("1"), QByteArray("frame\n"));
+    EXPECT_EQ(traced("6"), QByteArray("frame\nframe\npress\nrelease\nframe\n"));
+}
+
+TEST_F(RenderTool, InputKeysArriveWithTheirCodesAndCharacters) {
+    folder.write(QStringLiteral("input.swf"), inputMovie());
+    folder.write(QStringLiteral("keys.json"), R"([
+        {"type": "KeyDown", "key": {"Char": "a"}}, {"type": "KeyDown", "key": {"Char": "Z"}},
+        {"type": "KeyDown", "key": {"Char": "7"}}, {"type": "KeyDown", "key": {"Char": "\""}},
+        {"type": "KeyDown", "key": {"Numpad": "5"}}, {"type": "KeyDown", "key": "Delete"},
+        {"type": "KeyDown", "key": "Insert"}, {"type": "KeyDown", "key": "F9"},
+        {"type": "KeyDown", "key": "NumpadLeft"}, {"type": "KeyDown", "key": "RightShift"},
+        {"type": "KeyDown", "key": "Space"}, {"type": "KeyDown", "key": "Unknown"},
+        {"type": "SomethingNew"}])");
+    const ToolRun result =
+        run({QStringLiteral("--trace"), QStringLiteral("--input"), path("keys.json"), path("input.swf")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, QByteArray("frame\n65 97\n90 90\n55 55\n222 34\n101 53\n46 127\n45 0\n120 0\n37 0\n16 0\n"
+                                     "32 32\n0 0\n"));
+}

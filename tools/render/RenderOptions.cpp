@@ -40,7 +40,7 @@ std::optional<Quality> parseQuality(const QString& text) {
 QString usageText() {
     return QStringLiteral(
         "usage: reel-vortex-render [--frames N] [--png FILE] [--size WxH] "
-        "[--quality low|medium|high|best] [--trace] [--info] [--actions] MOVIE.swf");
+        "[--quality low|medium|high|best] [--input FILE] [--trace] [--info] [--actions] MOVIE.swf");
 }
 
 std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& arguments) {
@@ -49,7 +49,8 @@ std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& argu
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         const bool takesValue = argument == QLatin1String("--frames") || argument == QLatin1String("--png") ||
-                                argument == QLatin1String("--size") || argument == QLatin1String("--quality");
+                                argument == QLatin1String("--size") || argument == QLatin1String("--quality") ||
+                                argument == QLatin1String("--input");
         if (takesValue && i + 1 >= arguments.size())
             return std::unexpected(QStringLiteral("%1 needs a value").arg(argument));
         const QString value = takesValue ? arguments[i + 1] : QString();
@@ -70,6 +71,9 @@ std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& argu
             if (!quality)
                 return std::unexpected(QStringLiteral("--quality wants low, medium, high or best: %1").arg(value));
             options.quality = *quality;
+        } else if (argument == QLatin1String("--input")) {
+            if (value.isEmpty()) return std::unexpected(QStringLiteral("--input wants a file name"));
+            options.inputPath = value;
         } else if (argument == QLatin1String("--trace")) {
             options.trace = true;
         } else if (argument == QLatin1String("--info")) {

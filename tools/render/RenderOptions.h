@@ -19,6 +19,7 @@ struct RenderOptions {
     bool trace = false;
     bool info = false;
     bool actions = false;  // list the movie's actions instead of playing it
+    QString inputPath;     // recorded mouse and keyboard events to deliver; empty: none
     QString moviePath;
 };
 

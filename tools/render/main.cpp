@@ -2,12 +2,15 @@
 // traces and writes a picture of the stage. The conformance runs and our own checks drive the
 // engine through it, so its options and output stay stable.
 #include "ActionListing.h"
+#include "InputScript.h"
 #include "RenderOptions.h"
 #include "swf/movie/Movie.h"
 #include "swf/player/Player.h"
 #include "swf/render/Renderer.h"
 #include "swf/render/StageImage.h"
+#include "swf/render/StageTransform.h"
 
+#include <QFile>
 #include <QStringList>
 #include <cstdio>
 
@@ -39,6 +42,40 @@ void printInfo(const swf::Movie& movie) {
               QStringLiteral("stage: %1x%2").arg(header.stage.width() / 20.0).arg(header.stage.height() / 20.0));
     printLine(stdout, QStringLiteral("frame rate: %1").arg(header.frameRate));
     printLine(stdout, QStringLiteral("frame count: %1").arg(header.frameCount));
+}
+
+std::expected<std::vector<InputBatch>, QString> readInput(const QString& path) {
+    if (path.isEmpty()) return std::vector<InputBatch>{};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::unexpected(QStringLiteral("cannot read %1").arg(path));
+    auto batches = parseInputScript(file.readAll());
+    if (!batches) return std::unexpected(QStringLiteral("%1: %2").arg(path, batches.error()));
+    return batches;
+}
+
+// Viewport pixels to stage twips, as the picture maps the stage into the viewport.
+QTransform viewToStage(const swf::Movie& movie, QSize view) {
+    const swf::Rect& stage = movie.header.stage;
+    const QRectF stageTwips(stage.xMin, stage.yMin, stage.width(), stage.height());
+    return swf::render::stageTransform(stageTwips, QSizeF(view), swf::render::ScaleMode::ShowAll).inverted();
+}
+
+// Runs the frames, delivering batch k after frame k. A quit asked for by a frame ends the run
+// after that frame's batch; one asked for by an event handler, after the next frame and its batch.
+void play(swf::Player& player, int frames, const std::vector<InputBatch>& batches, const QTransform& toStage) {
+    const auto frameAndBatch = [&](int frame) {
+        player.tick();
+        const bool quitByFrame = player.quitRequested();
+        if (static_cast<std::size_t>(frame) < batches.size()) deliver(player, batches[frame], toStage);
+        return quitByFrame;
+    };
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frameAndBatch(frame)) return;
+        if (!player.quitRequested()) continue;
+        if (swf::SimulatedHost* host = player.simulatedHost()) host->quit = false;
+        if (frame + 1 < frames) frameAndBatch(frame + 1);
+        return;
+    }
 }
 
 swf::render::RenderQuality qualityOf(Quality quality) {
@@ -76,17 +113,22 @@ int main(int argc, char** argv) {
         return Success;
     }
 
+    const auto batches = readInput(options->inputPath);
+    if (!batches) {
+        printLine(stderr, QStringLiteral("reel-vortex-render: %1").arg(batches.error()));
+        return UsageError;
+    }
+    const QSize size = options->size.value_or(swf::render::stagePixelSize(**movie));
+
     swf::Player player(*movie);
     player.setMoviePath(options->moviePath);
     if (options->trace) player.setTraceSink([](const QString& line) { printLine(stdout, line); });
-    // fscommand("quit") ends the run with the frame it was called in.
-    for (int frame = 0; frame < options->frames && !player.quitRequested(); ++frame) player.tick();
+    play(player, options->frames, *batches, viewToStage(**movie, size));
     std::fflush(stdout);
 
     if (!options->pngPath.isEmpty()) {
         swf::render::Renderer renderer(*movie);
         renderer.setQuality(qualityOf(options->quality));
-        const QSize size = options->size.value_or(swf::render::stagePixelSize(**movie));
         const QImage image = swf::render::renderStage(player.root(), player.backgroundColor(), renderer, size);
         if (!image.save(options->pngPath, "PNG")) {
             printLine(stderr, QStringLiteral("reel-vortex-render: cannot write %1").arg(options->pngPath));

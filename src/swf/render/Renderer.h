@@ -4,7 +4,7 @@
 
 #include "swf/movie/Movie.h"
 #include "swf/render/BitmapCache.h"
-#include "swf/render/ShapeCache.h"
+#include "swf/shape/ShapeCache.h"
 #include "swf/runtime/MovieClip.h"
 
 #include <QPainter>
@@ -51,9 +51,10 @@ private:
     void drawFill(QPainter& painter, const QPainterPath& path, const FillStyle& style, const ColorTransform& colors);
     QBrush brushFor(const FillStyle& style, const ColorTransform& colors);
     QPen penFor(const LineStyle& style, const QTransform& toDevice, const ColorTransform& colors, Paint paint);
+    void drawFocusRect(QPainter& painter, const DisplayObject& object, const QTransform& toDevice);
 
     std::shared_ptr<const Movie> movie_;
-    ShapeCache shapes_;
+    ShapeCache* shapes_ = nullptr;  // the stage's, while drawing
     BitmapCache bitmaps_;
     RenderQuality quality_;
 };

@@ -98,6 +98,9 @@ public:
     bool cacheAsBitmap = false;
     FilterList filters;                    // drawn in order over the object
     std::optional<Rgba> opaqueBackground;  // fills the object's bounds behind it
+    QString dropTarget;  // _droptarget: the clip it was last dragged over ("/a/b"), empty if none
+    // _focusrect of this object: whether the focus rectangle surrounds it; none follows the movie's.
+    std::optional<bool> focusRect;
     // Set once a script moved, scaled or rotated the object: the timeline no longer moves it.
     bool transformedByScript = false;
 
