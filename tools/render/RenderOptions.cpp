@@ -40,7 +40,7 @@ std::optional<Quality> parseQuality(const QString& text) {
 QString usageText() {
     return QStringLiteral(
         "usage: reel-vortex-render [--frames N] [--png FILE] [--size WxH] "
-        "[--quality low|medium|high|best] [--input FILE] [--trace] [--info] [--actions] MOVIE.swf");
+        "[--quality low|medium|high|best] [--device-font=FILE] [--input FILE] [--trace] [--info] [--actions] MOVIE.swf");
 }
 
 std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& arguments) {
@@ -74,6 +74,8 @@ std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& argu
         } else if (argument == QLatin1String("--input")) {
             if (value.isEmpty()) return std::unexpected(QStringLiteral("--input wants a file name"));
             options.inputPath = value;
+        } else if (argument.startsWith(QLatin1String("--device-font="))) {
+            options.deviceFont = argument.mid(argument.indexOf(u'=') + 1);
         } else if (argument == QLatin1String("--trace")) {
             options.trace = true;
         } else if (argument == QLatin1String("--info")) {

@@ -9,8 +9,10 @@
 #include "swf/render/Renderer.h"
 #include "swf/render/StageImage.h"
 #include "swf/render/StageTransform.h"
+#include "swf/runtime/Stage.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -86,9 +88,11 @@ swf::render::RenderQuality qualityOf(Quality quality) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Drawing into an image needs no application object and no screen.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    // The fonts of the system need an application object; drawing into an image needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
 
     const auto options = parseRenderOptions(arguments);
     if (!options) {
@@ -122,6 +126,11 @@ int main(int argc, char** argv) {
 
     swf::Player player(*movie);
     player.setMoviePath(options->moviePath);
+    auto deviceFonts = std::make_shared<swf::text::DeviceFonts>(options->deviceFont);
+    if (!deviceFonts->isValid())
+        printLine(stderr,
+                  QStringLiteral("reel-vortex-render: warning: cannot read the font %1").arg(options->deviceFont));
+    player.stage().fonts().setDeviceFonts(std::move(deviceFonts));
     if (options->trace) player.setTraceSink([](const QString& line) { printLine(stdout, line); });
     play(player, options->frames, *batches, viewToStage(**movie, size));
     std::fflush(stdout);

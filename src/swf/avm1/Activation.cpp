@@ -53,24 +53,14 @@ MovieClip* Activation::targetClip() const { return target_ ? target_->clip() : n
 
 // ---- conversions ----
 
-Value Activation::toPrimitive(const Value& value, bool preferString) {
+Value Activation::toPrimitive(const Value& value) {
     Object* object = value.objectOrNull();
-    if (!object) return value;
-    if (auto* stage = dynamic_cast<StageObject*>(object)) {
-        DisplayObject* display = stage->display();
-        if (!display) display = stage->lastDisplay();
-        return display ? Value(dotPath(*display)) : Value(QString());
-    }
-    const QString first = preferString ? QStringLiteral("toString") : QStringLiteral("valueOf");
-    const QString second = preferString ? QStringLiteral("valueOf") : QStringLiteral("toString");
-    for (const QString& name : {first, second}) {
-        const Value method = getMember(value, name);
-        if (!method.isObject() || !method.asObject()->asFunction()) continue;
-        Value result = call(method, object, {});
-        if (!result.isObject()) return result;
-    }
-    if (object->asFunction()) return QStringLiteral("[type Function]");
-    return QStringLiteral("[type Object]");
+    // Clips stay themselves: added to a string they give their path, as numbers they are NaN.
+    if (!object || dynamic_cast<StageObject*>(object)) return value;
+    // Only valueOf is asked, never toString; an object without one (like _global) is undefined.
+    const Value method = getMemberWithoutResolve(value, QStringLiteral("valueOf"));
+    if (!method.isObject() || !method.asObject()->asFunction()) return Value();
+    return call(method, object, {});
 }
 
 double Activation::toNumber(const Value& value) {
@@ -82,7 +72,9 @@ double Activation::toNumber(const Value& value) {
         case Value::Type::String: return stringToNumber(value.asString(), swfVersion());
         case Value::Type::Object: {
             const Value primitive = toPrimitive(value);
-            return primitive.isObject() ? std::numeric_limits<double>::quiet_NaN() : toNumber(primitive);
+            // An object without a primitive value is NaN; SWF 4 knows no NaN there and takes 0.
+            if (!primitive.isObject()) return toNumber(primitive);
+            return swfVersion() < 5 ? 0.0 : std::numeric_limits<double>::quiet_NaN();
         }
     }
     return 0;
@@ -95,12 +87,23 @@ QString Activation::toString(const Value& value) {
         case Value::Type::Boolean: return value.asBoolean() ? QStringLiteral("true") : QStringLiteral("false");
         case Value::Type::Number: return numberToString(value.asNumber());
         case Value::Type::String: return value.asString();
-        case Value::Type::Object: {
-            const Value primitive = toPrimitive(value, true);
-            return primitive.isObject() ? QStringLiteral("[type Object]") : toString(primitive);
-        }
+        case Value::Type::Object: return objectToString(value.asObject());
     }
     return QString();
+}
+
+QString Activation::objectToString(Object* object) {
+    if (auto* stage = dynamic_cast<StageObject*>(object)) {
+        DisplayObject* display = stage->display();
+        if (!display) display = stage->lastDisplay();
+        return display ? dotPath(*display) : QString();
+    }
+    const Value method = getMemberWithoutResolve(Value(object), QStringLiteral("toString"));
+    if (method.isObject() && method.asObject()->asFunction()) {
+        const Value result = call(method, object, {});
+        if (!result.isObject()) return toString(result);
+    }
+    return object->asFunction() ? QStringLiteral("[type Function]") : QStringLiteral("[type Object]");
 }
 
 bool Activation::toBoolean(const Value& value) const {
@@ -159,7 +162,7 @@ Object* current(Activation& activation, Object* object) {
 
 }  // namespace
 
-Value Activation::getMember(const Value& objectValue, const QString& name) {
+Value Activation::lookUp(const Value& objectValue, const QString& name, bool resolve) {
     if (objectValue.isString() && name == QLatin1String("length") && swfVersion() >= 5)
         return static_cast<double>(objectValue.asString().size());
     Object* object = toObject(objectValue);
@@ -171,7 +174,7 @@ Value Activation::getMember(const Value& objectValue, const QString& name) {
         self = super->thisObject();
         start = super->lookupStart();
     }
-    if (name == QLatin1String("__proto__")) return Value(start ? start->proto() : nullptr);
+    if (name == QLatin1String("__proto__")) return start ? start->protoValue() : Value();
     const bool cs = caseSensitive();
     int guard = 0;
     for (Object* o = start; o && guard < kMaxChain; o = o->proto(), ++guard) {
@@ -182,7 +185,7 @@ Value Activation::getMember(const Value& objectValue, const QString& name) {
         Value special;
         if (o->getSpecial(*this, name, special)) return special;
     }
-    if (name != QLatin1String("__resolve")) {
+    if (resolve && name != QLatin1String("__resolve")) {
         const Value resolver = getMember(Value(self), QStringLiteral("__resolve"));
         if (resolver.isObject() && resolver.asObject()->asFunction()) {
             const Value args[] = {name};
@@ -198,7 +201,7 @@ void Activation::setMember(const Value& objectValue, const QString& name, const 
     object = current(*this, object);
     if (auto* super = dynamic_cast<SuperObject*>(object)) object = super->thisObject();
     if (name == QLatin1String("__proto__")) {
-        object->setProto(assigned.objectOrNull());
+        object->setProtoValue(assigned);
         return;
     }
     const bool cs = caseSensitive();
@@ -372,13 +375,40 @@ void Activation::defineLocal(const QString& name, const Value& value) {
     if (target_) setMember(Value(target_), name, value);
 }
 
+namespace {
+
+// Whether a path starts from a fixed place (the root, a level, _global, the current clip) rather
+// than from a variable, which is looked up along the scope chain.
+bool startsFromFixedPlace(const QString& path) {
+    if (path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1String(".."))) return true;
+    qsizetype end = 0;
+    while (end < path.size() && path[end] != QLatin1Char('.') && path[end] != QLatin1Char('/') &&
+           path[end] != QLatin1Char(':'))
+        ++end;
+    const QStringView first = QStringView(path).left(end);
+    for (const char* fixed : {"_root", "_global", "this", "_parent"})
+        if (first.compare(QLatin1String(fixed), Qt::CaseInsensitive) == 0) return true;
+    return levelNumber(first.toString()).has_value();
+}
+
+}  // namespace
+
 Object* Activation::resolveTarget(const QString& path) {
     StageObject* start = target_ ? target_ : base_;
+    if (path.isEmpty() || startsFromFixedPlace(path)) return resolveTargetFrom(start, path);
+    // "a.b": `a` is the first scope's that resolves the whole path (a local, the clip's, _global's).
+    for (Scope* scope = scope_; scope; scope = scope->parent())
+        if (Object* found = resolveTargetFrom(scope->values(), path)) return found;
+    return nullptr;
+}
+
+Object* Activation::resolveTargetFrom(Object* start, const QString& path) {
     if (path.isEmpty()) return start;
     Object* current = start;
     QString rest = path;
     if (rest.startsWith(QLatin1Char('/'))) {
-        DisplayObject* display = start ? start->display() : nullptr;
+        auto* stage = dynamic_cast<StageObject*>(start);
+        DisplayObject* display = stage ? stage->display() : nullptr;
         current =
             display ? vm_.objectFor(const_cast<DisplayObject&>(display->topmost())) : vm_.objectFor(vm_.stage().root());
         rest = rest.mid(1);

@@ -59,8 +59,19 @@ public:
     // Frame scripts share one stack: what one leaves, the next may take.
     void shareFrameStack() { stackBase_ = 0; }
 
-    std::vector<Value>& registers() { return registers_; }
-    void setRegisterCount(std::size_t count) { registers_.assign(std::max<std::size_t>(count, 4), Value()); }
+    // Registers: four of its own, or as many as a DefineFunction2 asks for. A register past
+    // those of a function is its caller's (a function of 3 registers sees its caller's r3).
+    Value registerValue(std::size_t index) const {
+        const Activation* owner = registerOwner(index);
+        return owner ? owner->registers_[index] : Value();
+    }
+    void setRegister(std::size_t index, Value value) {
+        if (Activation* owner = const_cast<Activation*>(registerOwner(index)))
+            owner->registers_[index] = std::move(value);
+    }
+    std::size_t ownRegisterCount() const { return registers_.size(); }
+    void setRegisterCount(std::size_t count) { registers_.assign(count, Value()); }
+    void setCaller(const Activation* caller) { caller_ = caller; }
 
     const std::shared_ptr<const ConstantPoolArgs>& constants() const { return constants_; }
     void setConstants(std::shared_ptr<const ConstantPoolArgs> pool) { constants_ = std::move(pool); }
@@ -79,9 +90,12 @@ public:
     Scope* savedScope = nullptr;      // the scope chain before tellTarget changed it
 
     // Conversions. Those of objects call valueOf / toString.
-    Value toPrimitive(const Value& value, bool preferString = false);
+    // An object's primitive: what its valueOf gives, undefined without one; clips stay clips.
+    Value toPrimitive(const Value& value);
     double toNumber(const Value& value);
     QString toString(const Value& value);
+    // What its toString gives; "[type Object]" or "[type Function]" without one. Clips: the path.
+    QString objectToString(Object* object);
     bool toBoolean(const Value& value) const;
     // Null for undefined and null; primitives get their object form.
     Object* toObject(const Value& value);
@@ -89,7 +103,9 @@ public:
     QString typeOf(const Value& value) const;
 
     // Members. `object` may be any value; primitives use their object form.
-    Value getMember(const Value& object, const QString& name);
+    Value getMember(const Value& object, const QString& name) { return lookUp(object, name, true); }
+    // Without asking __resolve for a missing member: how conversions find valueOf and toString.
+    Value getMemberWithoutResolve(const Value& object, const QString& name) { return lookUp(object, name, false); }
     void setMember(const Value& object, const QString& name, const Value& value);
     bool deleteMember(Object* object, const QString& name);
     // A method call: `object.name(args)`. Undefined when there is no such function.
@@ -108,10 +124,19 @@ public:
     MovieClip* targetClip() const;
 
 private:
+    const Activation* registerOwner(std::size_t index) const {
+        const Activation* owner = this;
+        while (owner && index >= owner->registers_.size()) owner = owner->caller_;
+        return owner;
+    }
+    Value lookUp(const Value& object, const QString& name, bool resolve);
+    Object* resolveTargetFrom(Object* start, const QString& path);
+
     Interpreter& vm_;
     SharedActions block_;
     std::shared_ptr<const ConstantPoolArgs> constants_;
     std::vector<Value> registers_;
+    const Activation* caller_ = nullptr;
     Scope* scope_;
     Object* this_;
     StageObject* target_;

@@ -1,6 +1,7 @@
 #include "swf/avm1/Interpreter.h"
 
 #include "swf/avm1/Activation.h"
+#include "swf/avm1/FieldVariables.h"
 #include "swf/avm1/actions/Actions.h"
 #include "swf/avm1/globals/GlobalClass.h"
 #include "swf/avm1/input/Focus.h"
@@ -39,11 +40,21 @@ Interpreter::~Interpreter() { stage_.setHooks(nullptr); }
 
 PlayerHost& Interpreter::host() const { return stage_.host(); }
 
+const SharedActions& Interpreter::nativeBlock() {
+    if (!nativeBlock_) {
+        auto block = std::make_shared<ActionBlock>();
+        block->swfVersion = stage_.movie().header.version;
+        nativeBlock_ = std::move(block);
+    }
+    return nativeBlock_;
+}
+
 void Interpreter::installGlobals() {
     // Object.prototype and Function.prototype come first: every other object is built on them.
     globals_.objectProto = heap_.make<Object>(nullptr);
     globals_.functionProto = heap_.make<Object>(globals_.objectProto);
-    globals_.global = heap_.make<Object>(globals_.objectProto);
+    // _global is bare: it inherits nothing, not even toString or valueOf.
+    globals_.global = heap_.make<Object>(nullptr);
     for (const GlobalClass* entry : globalClasses()) entry->install(*this);
 }
 
@@ -100,18 +111,19 @@ void Interpreter::objectCreated(DisplayObject& object, const PlaceObject* placem
         if (id == object.characterId && object.characterId != 0)
             if (auto it = registeredClasses.find(name); it != registeredClasses.end()) constructor = it->second;
     if (constructor) {
-        Activation activation(*this, std::make_shared<ActionBlock>(), nullptr, nullptr, stageObject, 0);
+        Activation activation(*this, nativeBlock(), nullptr, nullptr, stageObject, 0);
         activation.setScope(heap_.make<Scope>(Scope::Kind::Global, globals_.global, nullptr));
         if (Object* proto = activation.getMember(Value(constructor), QStringLiteral("prototype")).objectOrNull())
             stageObject->setProto(proto);
     }
     runClipEvent(object, ClipInitialize, QString());
     if (constructor) {
-        Activation activation(*this, std::make_shared<ActionBlock>(), nullptr, nullptr, stageObject, 0);
+        Activation activation(*this, nativeBlock(), nullptr, nullptr, stageObject, 0);
         activation.setScope(heap_.make<Scope>(Scope::Kind::Global, globals_.global, nullptr));
         try {
             activation.call(Value(constructor), stageObject, {});
-        } catch (const ScriptThrow&) {
+        } catch (const ScriptThrow& thrown) {
+            reportUncaught(activation, thrown.value);
         } catch (const ScriptAbort& abort) {
             reportAbort(abort.reason);
         }
@@ -179,14 +191,15 @@ void Interpreter::runClipEvent(DisplayObject& object, std::uint32_t event, const
     for (const ClipAction& handler : stageObject->clipActions)
         if (handler.events & event) runBlock(handler.actions, stageObject);
     if (method.isEmpty()) return;
-    Activation activation(*this, std::make_shared<ActionBlock>(), nullptr, stageObject, stageObject, 0);
+    Activation activation(*this, nativeBlock(), nullptr, stageObject, stageObject, 0);
     activation.setScope(heap_.make<Scope>(Scope::Kind::Global, globals_.global, nullptr));
     const Value handler = activation.getMember(Value(stageObject), method);
     if (!handler.isObject() || !handler.asObject()->asFunction()) return;
     try {
         activation.call(handler, stageObject, {});
-    } catch (const ScriptThrow&) {
+    } catch (const ScriptThrow& thrown) {
         // An exception nobody catches ends the handler, as the player does.
+        reportUncaught(activation, thrown.value);
     }
 }
 
@@ -199,8 +212,9 @@ void Interpreter::runBlock(const SharedActions& block, StageObject* target) {
     Value ignored;
     try {
         run(activation, 0, block->size, ignored);
-    } catch (const ScriptThrow&) {
+    } catch (const ScriptThrow& thrown) {
         // An exception nobody catches ends the block, as the player does.
+        reportUncaught(activation, thrown.value);
     }
 }
 
@@ -257,14 +271,15 @@ void Interpreter::runTimers() {
             it->second.due = now + std::max(timer.interval, 1.0);
         else
             timers_.erase(it);
-        Activation activation(*this, std::make_shared<ActionBlock>(), nullptr, nullptr, nullptr, 0);
+        Activation activation(*this, nativeBlock(), nullptr, nullptr, nullptr, 0);
         activation.setScope(heap_.make<Scope>(Scope::Kind::Global, globals_.global, nullptr));
         try {
             if (timer.object)
                 activation.callMethod(Value(timer.object), timer.method, timer.args);
             else
                 activation.call(timer.function, nullptr, timer.args);
-        } catch (const ScriptThrow&) {
+        } catch (const ScriptThrow& thrown) {
+            reportUncaught(activation, thrown.value);
         } catch (const ScriptAbort& abort) {
             reportAbort(abort.reason);
             break;
@@ -276,9 +291,18 @@ void Interpreter::runTimers() {
 // ---- limits ----
 
 void Interpreter::checkBudget() {
-    if (frameClock_.isValid() && frameClock_.elapsed() > kFrameBudgetMs)
-        throw ScriptAbort{QStringLiteral("a script ran longer than %1 seconds").arg(kFrameBudgetMs / 1000)};
+    if (frameClock_.isValid() && frameClock_.elapsed() > frameBudgetMs_)
+        throw ScriptAbort{QStringLiteral("a script ran longer than %1 ms in one frame").arg(frameBudgetMs_)};
     if (heap_.size() > kMaxObjects) throw ScriptAbort{QStringLiteral("a script made too many objects")};
+}
+
+void Interpreter::reportUncaught(Activation& activation, const Value& thrown) {
+    // The player's debugging output shows it among the trace lines.
+    try {
+        host().trace(QStringLiteral("Warning: Uncaught exception, %1").arg(activation.toString(thrown)));
+    } catch (const ScriptThrow&) {
+        // toString threw in turn: the warning is left out.
+    }
 }
 
 void Interpreter::reportAbort(const QString& reason) {
@@ -312,6 +336,8 @@ void Interpreter::markRoots(Tracer& tracer) {
 }
 
 void Interpreter::endFrame() {
+    // Fields show their variables as the frame's scripts left them.
+    updateFieldVariables(*this);
     if (heap_.growth() < std::max(kCollectAfter, heap_.size() / 2)) return;
     heap_.collect([this](Tracer& tracer) { markRoots(tracer); });
 }

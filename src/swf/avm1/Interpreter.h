@@ -53,8 +53,10 @@ enum class Completion { Normal, Return, Branch };
 
 class Interpreter : public ScriptHooks {
 public:
-    // Milliseconds of script time a frame may take before its scripts are stopped.
+    // Milliseconds of script time a frame may take before its scripts are stopped: long enough
+    // for any honest frame, short enough that a runaway script leaves the window responsive soon.
     static constexpr int kFrameBudgetMs = 4000;
+    void setFrameBudgetMs(int milliseconds) { frameBudgetMs_ = milliseconds; }
 
     explicit Interpreter(Stage& stage);
     ~Interpreter() override;
@@ -66,6 +68,9 @@ public:
     Heap& heap() { return heap_; }
     Globals& globals() { return globals_; }
     std::vector<Value>& stack() { return stack_; }
+    // An empty block of the movie's version, for activations that run no actions of their own
+    // (calling an event handler or a timer's function from the player).
+    const SharedActions& nativeBlock();
 
     // Script hooks: what the timelines report.
     void frameActions(MovieClip& clip, const SharedActions& actions) override;
@@ -78,7 +83,7 @@ public:
     void queueEnterFrame();  // enterFrame events of every clip
     void runQueue();         // queued actions and events, including those queued meanwhile
     void runTimers();        // setInterval / setTimeout callbacks that are due
-    void endFrame();         // frees unreachable objects when enough were made
+    void endFrame();         // fields show their variables; frees unreachable objects when enough were made
 
     // The script object of a display object, made on first use.
     StageObject* objectFor(DisplayObject& object);
@@ -130,6 +135,8 @@ public:
 
     // A stopped script leaves a message for the host once per frame.
     void reportAbort(const QString& reason);
+    // An exception no script caught, at the end of a frame script, event handler or timer.
+    void reportUncaught(Activation& activation, const Value& thrown);
 
 private:
     struct Queued {
@@ -147,6 +154,7 @@ private:
     void markRoots(Tracer& tracer);
 
     Stage& stage_;
+    SharedActions nativeBlock_;
     Heap heap_;
     Globals globals_;
     std::vector<Value> stack_;
@@ -154,6 +162,7 @@ private:
     std::map<int, Timer> timers_;
     int lastTimerId_ = 0;
     QElapsedTimer frameClock_;
+    int frameBudgetMs_ = kFrameBudgetMs;
     std::uint64_t steps_ = 0;
     bool abortedThisFrame_ = false;
 };

@@ -8,6 +8,7 @@
 #include "swf/format/Geometry.h"
 #include "swf/movie/Movie.h"
 
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -101,6 +102,11 @@ public:
     QString dropTarget;  // _droptarget: the clip it was last dragged over ("/a/b"), empty if none
     // _focusrect of this object: whether the focus rectangle surrounds it; none follows the movie's.
     std::optional<bool> focusRect;
+    // Set by scripts: the part of the object shown (its own coordinates, twips), moved to its
+    // origin; nothing outside it is drawn.
+    std::optional<QRectF> scrollRect;
+    // Set by scripts: a scale-9 grid (own coordinates, twips) that replaces the character's.
+    std::optional<QRectF> scale9Grid;
     // Set once a script moved, scaled or rotated the object: the timeline no longer moves it.
     bool transformedByScript = false;
 

@@ -63,9 +63,9 @@ std::shared_ptr<DisplayObject> Stage::instantiate(const std::shared_ptr<const Mo
             } else if constexpr (std::is_same_v<T, Bitmap>) {
                 return std::make_shared<BitmapObject>(*this);
             } else if constexpr (std::is_same_v<T, StaticText>) {
-                return std::make_shared<StaticTextObject>(*this);
+                return std::make_shared<StaticTextObject>(*this, movie);
             } else if constexpr (std::is_same_v<T, EditText>) {
-                return std::make_shared<EditTextObject>(*this);
+                return std::make_shared<EditTextObject>(*this, movie, &definition);
             } else if constexpr (std::is_same_v<T, Button>) {
                 if (nesting > kMaxNesting) return nullptr;
                 return std::make_shared<ButtonObject>(*this, movie, definition, nesting);

@@ -241,7 +241,8 @@ TEST(Exceptions, AnUncaughtThrowEndsOnlyItsBlock) {
     rv::swfwriter::Tags tags;
     tags.doAction(Actions().pushString("boom").op(Throw).pushString("not reached").op(Trace));
     tags.doAction(Actions().pushString("next block").op(Trace)).showFrame().end();
-    EXPECT_EQ(rv::test::traceOfMovie(tags), QStringList{"next block"});
+    // The player reports the uncaught exception among the trace lines.
+    EXPECT_EQ(rv::test::traceOfMovie(tags), (QStringList{"Warning: Uncaught exception, boom", "next block"}));
 }
 
 TEST(Limits, RecursionWithoutEndStopsTheScriptAndTheMovieGoesOn) {

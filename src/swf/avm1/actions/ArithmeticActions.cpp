@@ -10,19 +10,25 @@
 namespace swf::avm1::actions {
 namespace {
 
+// The two operands as numbers, the left one converted first (its valueOf runs first).
+std::pair<double, double> numbers(Activation& activation) {
+    const Value right = activation.pop();
+    const Value left = activation.pop();
+    const double a = activation.toNumber(left);
+    return {a, activation.toNumber(right)};
+}
+
 template <typename Op>
 Flow numeric(Activation& activation, Op op) {
-    const double b = activation.toNumber(activation.pop());
-    const double a = activation.toNumber(activation.pop());
+    const auto [a, b] = numbers(activation);
     activation.push(Value(op(a, b)));
     return Flow::Next;
 }
 
 template <typename Op>
 Flow bitwise(Activation& activation, Op op) {
-    const Value b = activation.pop();
-    const Value a = activation.pop();
-    activation.push(Value(static_cast<double>(op(activation.toInt32(a), activation.toInt32(b)))));
+    const auto [a, b] = numbers(activation);
+    activation.push(Value(static_cast<double>(op(toInt32(a), toInt32(b)))));
     return Flow::Next;
 }
 
@@ -48,8 +54,7 @@ Flow multiply(Activation& activation, const Action&, Control&) {
 }
 
 Flow divide(Activation& activation, const Action&, Control&) {
-    const double b = activation.toNumber(activation.pop());
-    const double a = activation.toNumber(activation.pop());
+    const auto [a, b] = numbers(activation);
     // SWF 4 players show division by zero as an error text.
     if (b == 0 && activation.swfVersion() < 5)
         activation.push(Value(QStringLiteral("#ERROR#")));
@@ -59,6 +64,7 @@ Flow divide(Activation& activation, const Action&, Control&) {
 }
 
 Flow equals(Activation& activation, const Action&, Control&) {
+    // Unlike the other operators, Equals converts its right operand first.
     const double b = activation.toNumber(activation.pop());
     const double a = activation.toNumber(activation.pop());
     pushBoolean(activation, a == b);
@@ -66,8 +72,7 @@ Flow equals(Activation& activation, const Action&, Control&) {
 }
 
 Flow less(Activation& activation, const Action&, Control&) {
-    const double b = activation.toNumber(activation.pop());
-    const double a = activation.toNumber(activation.pop());
+    const auto [a, b] = numbers(activation);
     pushBoolean(activation, a < b);
     return Flow::Next;
 }
@@ -92,8 +97,9 @@ Flow logicalNot(Activation& activation, const Action&, Control&) {
 }
 
 Flow add2(Activation& activation, const Action&, Control&) {
-    const Value b = activation.toPrimitive(activation.pop());
+    const Value right = activation.pop();
     const Value a = activation.toPrimitive(activation.pop());
+    const Value b = activation.toPrimitive(right);
     if (a.isString() || b.isString())
         activation.push(Value(activation.toString(a) + activation.toString(b)));
     else
@@ -125,7 +131,7 @@ Flow equals2(Activation& activation, const Action&, Control&) {
 Flow strictEquals(Activation& activation, const Action&, Control&) {
     const Value b = activation.pop();
     const Value a = activation.pop();
-    activation.push(Value(a == b));
+    activation.push(Value(strictlyEqual(a, b)));
     return Flow::Next;
 }
 
@@ -166,9 +172,8 @@ Flow bitRShift(Activation& activation, const Action&, Control&) {
 }
 
 Flow bitURShift(Activation& activation, const Action&, Control&) {
-    const Value b = activation.pop();
-    const Value a = activation.pop();
-    const std::uint32_t value = static_cast<std::uint32_t>(activation.toInt32(a)) >> (activation.toInt32(b) & 31);
+    const auto [a, b] = numbers(activation);
+    const std::uint32_t value = toUint32(a) >> (toInt32(b) & 31);
     activation.push(Value(static_cast<double>(value)));
     return Flow::Next;
 }

@@ -41,13 +41,15 @@ Flow tryAction(Activation& activation, const Action& action, Control& control) {
     Value returned;
     Completion completion = Completion::Normal;
     std::optional<ScriptThrow> uncaught;
+    const std::size_t stackDepth = vm.stack().size();
     try {
         completion = vm.run(activation, block.tryStart, block.catchStart, returned);
     } catch (const ScriptThrow& thrown) {
+        // What the try body pushed is gone when the catch body starts.
+        if (vm.stack().size() > stackDepth) vm.stack().resize(stackDepth);
         if (block.hasCatch) {
             if (block.catchInRegister) {
-                if (block.catchRegister < activation.registers().size())
-                    activation.registers()[block.catchRegister] = thrown.value;
+                activation.setRegister(block.catchRegister, thrown.value);
             } else {
                 activation.defineLocal(block.catchName, thrown.value);
             }

@@ -152,10 +152,14 @@ Flow initArray(Activation& activation, const Action&, Control&) {
 
 Flow initObject(Activation& activation, const Action&, Control&) {
     const double count = activation.toNumber(activation.pop());
-    Object* object = activation.vm().newObject();
     const std::size_t available = (activation.vm().stack().size() - activation.stackBase()) / 2;
-    const std::size_t n =
-        count > 0 && std::isfinite(count) ? std::min<std::size_t>(static_cast<std::size_t>(count), available) : 0;
+    // A count the stack cannot hold makes no object and leaves the stack alone.
+    if (!(count >= 0) || count > static_cast<double>(available)) {
+        activation.push(Value());
+        return Flow::Next;
+    }
+    Object* object = activation.vm().newObject();
+    const auto n = static_cast<std::size_t>(count);
     for (std::size_t i = 0; i < n; ++i) {
         const Value value = activation.pop();
         const QString name = activation.toString(activation.pop());

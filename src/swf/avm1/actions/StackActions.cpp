@@ -16,8 +16,7 @@ Flow push(Activation& activation, const Action& action, Control&) {
                 } else if constexpr (std::is_same_v<T, PushUndefined>) {
                     activation.push(Value());
                 } else if constexpr (std::is_same_v<T, PushRegister>) {
-                    const auto& registers = activation.registers();
-                    activation.push(item.index < registers.size() ? registers[item.index] : Value());
+                    activation.push(activation.registerValue(item.index));
                 } else {
                     const auto& pool = activation.constants();
                     activation.push(pool && item.index < pool->constants.size() ? Value(pool->constants[item.index])
@@ -52,8 +51,7 @@ Flow stackSwap(Activation& activation, const Action&, Control&) {
 Flow storeRegister(Activation& activation, const Action& action, Control&) {
     const Value value = activation.pop();
     activation.push(value);
-    auto& registers = activation.registers();
-    if (const auto index = action.args<RegisterArg>().index; index < registers.size()) registers[index] = value;
+    activation.setRegister(action.args<RegisterArg>().index, value);
     return Flow::Next;
 }
 

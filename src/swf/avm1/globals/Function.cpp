@@ -6,18 +6,34 @@
 namespace swf::avm1 {
 namespace {
 
-Value construct(Activation& activation, Object*, std::span<const Value>) { return activation.vm().newObject(); }
-
-Value call(Activation& activation, Object* self, std::span<const Value> args) {
-    Object* thisObject = activation.toObject(arg(args, 0));
-    return activation.call(Value(self), thisObject, args.empty() ? args : args.subspan(1));
+// Function(x) gives x back; Function() a bare object, without even a prototype.
+Value construct(Activation& activation, Object*, std::span<const Value> args) {
+    if (!args.empty()) return args[0];
+    return activation.vm().heap().make<Object>(nullptr);
 }
 
+// The `this` of call and apply: none without arguments, _global for undefined and null.
+Object* thisFor(Activation& activation, std::span<const Value> args) {
+    if (args.empty()) return nullptr;
+    if (args[0].isNullish()) return activation.vm().globals().global;
+    return activation.toObject(args[0]);
+}
+
+Value call(Activation& activation, Object* self, std::span<const Value> args) {
+    return activation.call(Value(self), thisFor(activation, args), args.empty() ? args : args.subspan(1));
+}
+
+// apply(this, list): the list may be any object with a length, like an arguments object.
 Value apply(Activation& activation, Object* self, std::span<const Value> args) {
-    Object* thisObject = activation.toObject(arg(args, 0));
     std::vector<Value> list;
-    if (auto* array = dynamic_cast<ArrayObject*>(arg(args, 1).objectOrNull())) list = array->elements;
-    return activation.call(Value(self), thisObject, list);
+    if (auto* array = dynamic_cast<ArrayObject*>(arg(args, 1).objectOrNull())) {
+        list = array->elements;
+    } else if (Object* object = arg(args, 1).objectOrNull()) {
+        const double length = activation.toNumber(activation.getMember(Value(object), QStringLiteral("length")));
+        for (int i = 0; i < length && i < 0x10000; ++i)
+            list.push_back(activation.getMember(Value(object), QString::number(i)));
+    }
+    return activation.call(Value(self), thisFor(activation, args), list);
 }
 
 }  // namespace

@@ -65,27 +65,47 @@ Value parseInt(Activation& activation, Object*, std::span<const Value> args) {
     return negative ? -value : value;
 }
 
+// The player's own reading: digits add up one by one (so ".1499999" is a hair above 0.1499999),
+// a second point is skipped and then no exponent follows, and the exponent wraps at 32 bits.
 Value parseFloat(Activation& activation, Object*, std::span<const Value> args) {
-    const QString text = activation.toString(arg(args, 0));
+    if (args.empty()) return Value();
+    const QString text = activation.toString(args[0]);
     qsizetype i = 0;
     while (i < text.size() && text[i].isSpace()) ++i;
-    qsizetype end = i;
-    if (end < text.size() && (text[end] == QLatin1Char('-') || text[end] == QLatin1Char('+'))) ++end;
-    const qsizetype digitsStart = end;
-    while (end < text.size() && digitValue(text[end]) < 10) ++end;
-    if (end < text.size() && text[end] == QLatin1Char('.')) {
-        ++end;
-        while (end < text.size() && digitValue(text[end]) < 10) ++end;
+    const auto at = [&](char c) { return i < text.size() && text[i] == QLatin1Char(c); };
+    double sign = 1;
+    if (at('-') || at('+')) sign = text[i++] == QLatin1Char('-') ? -1 : 1;
+    double value = 0;
+    double scale = 0;  // the place of the next fraction digit; 0 before the point
+    bool digits = false;
+    bool secondPoint = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('.')) {
+            secondPoint = scale != 0;
+            if (scale == 0) scale = 0.1;
+            continue;
+        }
+        const int digit = digitValue(text[i]);
+        if (digit >= 10) break;
+        digits = true;
+        if (scale == 0) {
+            value = value * 10 + digit;
+        } else {
+            value += digit * scale;
+            scale /= 10;
+        }
     }
-    if (end == digitsStart || (end == digitsStart + 1 && text[digitsStart] == QLatin1Char('.'))) return kNaN;
-    if (end < text.size() && (text[end] == QLatin1Char('e') || text[end] == QLatin1Char('E'))) {
-        qsizetype e = end + 1;
-        if (e < text.size() && (text[e] == QLatin1Char('-') || text[e] == QLatin1Char('+'))) ++e;
-        const qsizetype expStart = e;
-        while (e < text.size() && digitValue(text[e]) < 10) ++e;
-        if (e > expStart) end = e;
+    if (!digits) return kNaN;
+    if (!secondPoint && (at('e') || at('E'))) {
+        ++i;
+        const bool negative = at('-');
+        if (at('-') || at('+')) ++i;
+        std::uint32_t exponent = 0;
+        for (; i < text.size() && digitValue(text[i]) < 10; ++i) exponent = exponent * 10 + digitValue(text[i]);
+        const auto power = static_cast<double>(static_cast<std::int32_t>(exponent));
+        value *= std::pow(10.0, negative ? -power : power);
     }
-    return text.mid(i, end - i).toDouble();
+    return sign * value;
 }
 
 // Movies before SWF 6 escape the bytes of their code page; later ones UTF-8.

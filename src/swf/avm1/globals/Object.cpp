@@ -13,7 +13,11 @@ Value construct(Activation& activation, Object*, std::span<const Value> args) {
     return activation.vm().newObject();
 }
 
-Value toString(Activation&, Object*, std::span<const Value>) { return QStringLiteral("[object Object]"); }
+// Functions inherit it too, and name themselves by type.
+Value toString(Activation&, Object* self, std::span<const Value>) {
+    if (self && self->asFunction()) return QStringLiteral("[type Function]");
+    return QStringLiteral("[object Object]");
+}
 
 Value valueOf(Activation&, Object* self, std::span<const Value>) { return Value(self); }
 

@@ -11,25 +11,23 @@ std::vector<QString> enumerableNames(Activation& activation, Object* object) {
     std::vector<QString> names;
     QSet<QString> seen;
     const bool cs = activation.caseSensitive();
+    // A name is listed once, at the first object of the chain that has it, even when that one
+    // hides it from for..in.
+    const auto visit = [&](const QString& name, bool listed) {
+        const QString key = cs ? name : name.toCaseFolded();
+        if (seen.contains(key)) return;
+        seen.insert(key);
+        if (listed) names.push_back(name);
+    };
     int guard = 0;
     for (Object* o = object; o && guard < 256; o = o->proto(), ++guard) {
-        // The player lists the most recently made properties first.
-        std::vector<QString> level;
-        o->specialKeys(activation, level);
-        const auto& properties = o->own().inOrder();
-        for (auto it = properties.rbegin(); it != properties.rend(); ++it) {
-            const QString key = cs ? it->name : it->name.toCaseFolded();
-            if (seen.contains(key)) continue;
-            seen.insert(key);
-            if ((it->flags & DontEnum) || !visibleTo(it->flags, activation.swfVersion())) continue;
-            names.push_back(it->name);
-        }
-        for (auto it = level.rbegin(); it != level.rend(); ++it) {
-            const QString key = cs ? *it : it->toCaseFolded();
-            if (seen.contains(key)) continue;
-            seen.insert(key);
-            names.push_back(*it);
-        }
+        // Oldest first: for..in takes names from the top of the stack, so the newest comes out
+        // first, as in the player.
+        std::vector<QString> special;
+        o->specialKeys(activation, special);
+        for (const QString& name : special) visit(name, true);
+        for (const Property& property : o->own().inOrder())
+            visit(property.name, !(property.flags & DontEnum) && visibleTo(property.flags, activation.swfVersion()));
     }
     return names;
 }

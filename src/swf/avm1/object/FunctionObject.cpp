@@ -61,6 +61,7 @@ Value ScriptFunction::call(Activation& caller, Object* thisObject, std::span<con
     auto* base = dynamic_cast<StageObject*>(baseClip_);
     Activation activation(vm, block_, scope, thisObject, base, caller.depth() + 1);
     activation.setConstants(constants_);
+    activation.setCaller(&caller);
     activation.callee = this;
 
     auto* arguments = vm.heap().make<ArrayObject>(vm.globals().arrayProto);
@@ -73,17 +74,21 @@ Value ScriptFunction::call(Activation& caller, Object* thisObject, std::span<con
         return Value(vm.heap().make<SuperObject>(thisObject, homeOf(caller, thisObject, this)));
     };
     if (def.isFunction2) {
-        activation.setRegisterCount(std::size_t{def.registerCount} + 1);
-        auto& registers = activation.registers();
+        activation.setRegisterCount(def.registerCount);
+        // Preloads fill r1, r2... in this order; those past the function's registers are dropped,
+        // and a clip without a parent preloads no _parent.
         std::size_t next = 1;
         const auto preload = [&](std::uint16_t flag, const Value& value) {
-            if ((def.flags & flag) && next < registers.size()) registers[next++] = value;
+            if (!(def.flags & flag) || (value.isUndefined() && flag == FunctionArgs::PreloadParent)) return;
+            if (next < activation.ownRegisterCount()) activation.setRegister(next, value);
+            ++next;
         };
         preload(FunctionArgs::PreloadThis, thisObject ? Value(thisObject) : Value());
         preload(FunctionArgs::PreloadArguments, Value(arguments));
         if (def.flags & FunctionArgs::PreloadSuper) preload(FunctionArgs::PreloadSuper, makeSuper());
         preload(FunctionArgs::PreloadRoot, activation.getVariable(QStringLiteral("_root")));
-        preload(FunctionArgs::PreloadParent, activation.getVariable(QStringLiteral("_parent")));
+        if (def.flags & FunctionArgs::PreloadParent)
+            preload(FunctionArgs::PreloadParent, activation.getVariable(QStringLiteral("_parent")));
         preload(FunctionArgs::PreloadGlobal, Value(vm.globals().global));
         if (!(def.flags & (FunctionArgs::SuppressArguments | FunctionArgs::PreloadArguments)))
             locals->define(QStringLiteral("arguments"), Value(arguments));
@@ -96,8 +101,8 @@ Value ScriptFunction::call(Activation& caller, Object* thisObject, std::span<con
     for (std::size_t i = 0; i < def.parameters.size(); ++i) {
         const Value value = i < args.size() ? args[i] : Value();
         const auto& parameter = def.parameters[i];
-        if (def.isFunction2 && parameter.reg != 0 && parameter.reg < activation.registers().size())
-            activation.registers()[parameter.reg] = value;
+        if (def.isFunction2 && parameter.reg != 0 && parameter.reg < activation.ownRegisterCount())
+            activation.setRegister(parameter.reg, value);
         else
             locals->define(parameter.name, value);
     }

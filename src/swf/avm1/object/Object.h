@@ -25,7 +25,17 @@ public:
     Object& operator=(const Object&) = delete;
 
     Object* proto() const { return proto_; }
-    void setProto(Object* proto) { proto_ = proto; }
+    void setProto(Object* proto) {
+        proto_ = proto;
+        plainProto_ = Value();
+    }
+    // What __proto__ reads: the prototype, or whatever else a script stored there (a number, null);
+    // a value that is no object leaves the object without a prototype.
+    Value protoValue() const { return proto_ ? Value(proto_) : plainProto_; }
+    void setProtoValue(const Value& value) {
+        proto_ = value.objectOrNull();
+        plainProto_ = proto_ ? Value() : value;
+    }
 
     PropertyMap& own() { return own_; }
     const PropertyMap& own() const { return own_; }
@@ -73,6 +83,7 @@ public:
 
 private:
     Object* proto_;
+    Value plainProto_;
     PropertyMap own_;
     std::unique_ptr<std::map<QString, Watch>> watchers_;
 };

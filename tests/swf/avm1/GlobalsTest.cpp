@@ -1,0 +1,116 @@
+// Global functions and _global itself, read the way the player reads them.
+#include "ScriptRun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rv::swfwriter::Actions;
+using rv::test::traceOf;
+
+enum Op : uint8_t {
+    CallFunction = 0x3D,
+    GetVariable = 0x1C,
+    GetMember = 0x4E,
+    StrictEquals = 0x66,
+    Equals2 = 0x49,
+    Trace = 0x26,
+    NewObject = 0x40,
+    InitObject = 0x43,
+    CallMethod = 0x52,
+    SetVariable = 0x1D,
+    SetMember = 0x4F,
+    Add2 = 0x47,
+    Pop = 0x17,
+};
+
+// Pushes the value of the variable `name`.
+Actions& get(Actions& actions, const QString& name) { return actions.pushString(name).op(GetVariable); }
+
+// trace(parseFloat(text)); no argument at all for a null text.
+Actions parseFloatOf(const char* text) {
+    Actions actions;
+    if (text)
+        actions.pushString(QString::fromUtf8(text)).pushInt(1);
+    else
+        actions.pushInt(0);
+    return actions.pushString("parseFloat").op(CallFunction).op(Trace);
+}
+
+struct ParseCase {
+    const char* text;
+    const char* expected;
+};
+
+class ParseFloat : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseFloat, ReadsAsThePlayerReads) {
+    EXPECT_EQ(traceOf(parseFloatOf(GetParam().text)), QStringList{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseFloat,
+                         ::testing::Values(ParseCase{nullptr, "undefined"}, ParseCase{" \t12.5e1x", "125"},
+                                           // A second point is skipped, and no exponent follows it.
+                                           ParseCase{"1.2345.678", "1.2345678"}, ParseCase{"1.2345.6e50", "1.23456"},
+                                           // The exponent wraps at 32 bits.
+                                           ParseCase{"1e4294967297", "10"}, ParseCase{"10e-", "10"},
+                                           ParseCase{"-.5", "-0.5"}, ParseCase{"Infinity", "NaN"},
+                                           ParseCase{".", "NaN"}, ParseCase{"0xff", "0"}));
+
+TEST(ParseFloat, AddsUpFractionDigitsOneByOne) {
+    // parseFloat(".1499999") === 0.14999990000000005, a hair above the nearest double.
+    Actions actions;
+    actions.pushString(".1499999").pushInt(1).pushString("parseFloat").op(CallFunction);
+    actions.push(0.14999990000000005).op(StrictEquals).op(Trace);
+    EXPECT_EQ(traceOf(actions), QStringList{"true"});
+}
+
+TEST(Global, InheritsNothing) {
+    // _global.toString is undefined, _global prints as a bare object and equals null.
+    Actions actions;
+    actions.pushString("_global").op(GetVariable).pushString("toString").op(GetMember).op(Trace);
+    actions.pushString("_global").op(GetVariable).op(Trace);
+    actions.pushString("_global").op(GetVariable).pushNull().op(Equals2).op(Trace);
+    EXPECT_EQ(traceOf(actions), (QStringList{"undefined", "[type Object]", "true"}));
+}
+
+TEST(Error, KeepsItsMessageAndPrintsIt) {
+    // trace(new Error()); trace(new Error("m")); trace(new Error().hasOwnProperty("message"));
+    Actions actions;
+    actions.pushInt(0).pushString("Error").op(NewObject).op(Trace);
+    actions.pushString("m").pushInt(1).pushString("Error").op(NewObject).op(Trace);
+    actions.pushString("message").pushInt(1).pushInt(0).pushString("Error").op(NewObject);
+    actions.pushString("hasOwnProperty").op(CallMethod).op(Trace);
+    EXPECT_EQ(traceOf(actions), (QStringList{"Error", "m", "false"}));
+}
+
+TEST(AsBroadcaster, ListsEachListenerOnceAndSendsItMessages) {
+    // o = {}; AsBroadcaster.initialize(o); l = { ping: function (x) { trace("got " + x); } };
+    // o.addListener(l); o.addListener(l); o.broadcastMessage("ping", 1);
+    // trace(o.removeListener(l)); trace(o.removeListener(l));
+    Actions actions;
+    actions.pushString("o").pushInt(0).op(InitObject).op(SetVariable);
+    get(actions, "o").pushInt(1);
+    get(actions, "AsBroadcaster").pushString("initialize").op(CallMethod).op(Pop);
+    Actions ping;
+    ping.pushString("got ").pushString("x").op(GetVariable).op(Add2).op(Trace);
+    actions.pushString("l")
+        .pushString("ping")
+        .defineFunction("", {"x"}, ping)
+        .pushInt(1)
+        .op(InitObject)
+        .op(SetVariable);
+    for (int i = 0; i < 2; ++i) {
+        get(actions, "l").pushInt(1);
+        get(actions, "o").pushString("addListener").op(CallMethod).op(Pop);
+    }
+    actions.pushInt(1).pushString("ping").pushInt(2);
+    get(actions, "o").pushString("broadcastMessage").op(CallMethod).op(Pop);
+    for (int i = 0; i < 2; ++i) {
+        get(actions, "l").pushInt(1);
+        get(actions, "o").pushString("removeListener").op(CallMethod).op(Trace);
+    }
+    EXPECT_EQ(traceOf(actions), (QStringList{"got 1", "true", "false"}));
+}
+
+}  // namespace
