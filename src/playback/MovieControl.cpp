@@ -8,9 +8,14 @@
 #include "swf/render/Renderer.h"
 #include "swf/render/StageTransform.h"
 
+#include "playback/MovieKeys.h"
+
 #include <QDebug>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace rv {
@@ -22,6 +27,8 @@ constexpr int PollIntervalMs = 4;
 
 MovieControl::MovieControl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(PollIntervalMs);
     connect(&timer_, &QTimer::timeout, this, &MovieControl::advance);
@@ -43,6 +50,7 @@ void MovieControl::setMovie(const QString& path) {
     if (audio_) audio_->stop();
     renderer_.reset();
     player_.reset();
+    unsetCursor();
     moviePath_ = path;
     frame_ = 0;
     running_ = false;
@@ -135,6 +143,15 @@ QColor MovieControl::movieBackground() const {
     return swf::render::toQColor(own);
 }
 
+QTransform MovieControl::stageToWidget() const {
+    const swf::Rect& stage = player_->movie().header.stage;
+    const auto mode = static_cast<swf::render::ScaleMode>(std::clamp(scaleMode_, 0, 2));
+    return swf::render::stageTransform(QRectF(stage.xMin, stage.yMin, stage.width(), stage.height()), QSizeF(size()),
+                                       mode);
+}
+
+QPointF MovieControl::toStage(QPointF widgetPoint) const { return stageToWidget().inverted().map(widgetPoint); }
+
 namespace {
 
 swf::Rgba opaqueRgba(const QColor& c) {
@@ -157,11 +174,87 @@ void MovieControl::paintEvent(QPaintEvent*) {
     }
     const swf::Rect& stage = player_->movie().header.stage;
     const QRectF stageTwips(stage.xMin, stage.yMin, stage.width(), stage.height());
-    const auto mode = static_cast<swf::render::ScaleMode>(std::clamp(scaleMode_, 0, 2));
-    const QTransform toDevice = swf::render::stageTransform(stageTwips, QSizeF(size()), mode);
+    const QTransform toDevice = stageToWidget();
     const swf::render::Backdrop backdrop{opaqueRgba(movieBackground()), opaqueRgba(bands), toDevice.mapRect(stageTwips)};
     // Blend modes read what lies below, so the stage is drawn on a picture of its own first.
     painter.drawImage(0, 0, renderer_->drawStage(player_->root(), backdrop, size(), toDevice));
 }
+
+void MovieControl::afterInput() {
+    if (!player_) return;
+    frame_ = player_->currentFrame();
+    // A hidden pointer is hidden over the movie only; everywhere else it shows as always.
+    if (player_->mouseHidden()) {
+        setCursor(Qt::BlankCursor);
+    } else {
+        switch (player_->cursor()) {
+            case swf::Cursor::Hand: setCursor(Qt::PointingHandCursor); break;
+            case swf::Cursor::IBeam: setCursor(Qt::IBeamCursor); break;
+            case swf::Cursor::Arrow: unsetCursor(); break;
+        }
+    }
+    update();
+}
+
+namespace {
+
+swf::MouseButton movieButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::RightButton: return swf::MouseButton::Right;
+        case Qt::MiddleButton: return swf::MouseButton::Middle;
+        default: return swf::MouseButton::Left;
+    }
+}
+
+}  // namespace
+
+void MovieControl::mouseMoveEvent(QMouseEvent* event) {
+    if (!player_) return QWidget::mouseMoveEvent(event);
+    player_->mouseMove(toStage(event->position()));
+    afterInput();
+}
+
+void MovieControl::mousePressEvent(QMouseEvent* event) {
+    if (!player_) return QWidget::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    player_->mouseDown(toStage(event->position()), movieButton(event->button()));
+    afterInput();
+}
+
+void MovieControl::mouseReleaseEvent(QMouseEvent* event) {
+    if (!player_) return QWidget::mouseReleaseEvent(event);
+    player_->mouseUp(toStage(event->position()), movieButton(event->button()));
+    afterInput();
+}
+
+void MovieControl::wheelEvent(QWheelEvent* event) {
+    if (!player_) return QWidget::wheelEvent(event);
+    // One notch is 120 eighths of a degree, which movies count as three lines.
+    const int lines = event->angleDelta().y() * 3 / 120;
+    if (lines != 0) player_->mouseWheel(lines);
+    afterInput();
+}
+
+void MovieControl::keyPressEvent(QKeyEvent* event) {
+    if (!player_) return QWidget::keyPressEvent(event);
+    player_->keyDown(movieKeyOf(event->key(), event->text(), event->modifiers() & Qt::KeypadModifier));
+    afterInput();
+}
+
+void MovieControl::keyReleaseEvent(QKeyEvent* event) {
+    if (!player_) return QWidget::keyReleaseEvent(event);
+    if (event->isAutoRepeat()) return;  // a held key goes down again and again, and up once
+    player_->keyUp(movieKeyOf(event->key(), event->text(), event->modifiers() & Qt::KeypadModifier));
+    afterInput();
+}
+
+void MovieControl::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (!player_) return;
+    player_->focusLost();
+    afterInput();
+}
+
+bool MovieControl::focusNextPrevChild(bool next) { return player_ ? false : QWidget::focusNextPrevChild(next); }
 
 }  // namespace rv

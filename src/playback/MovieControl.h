@@ -71,10 +71,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The pointer and the keys over the movie go to the movie.
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // Tab moves the focus inside the movie, not out of the control.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void advance();
     QColor movieBackground() const;
+    QTransform stageToWidget() const;
+    QPointF toStage(QPointF widgetPoint) const;
+    // What an input event's scripts changed: the frame, the picture and the pointer's look.
+    void afterInput();
 
     QString moviePath_;
     std::unique_ptr<swf::Player> player_;  // null when no movie is loaded or it could not be read

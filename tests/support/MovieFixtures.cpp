@@ -27,4 +27,38 @@ QByteArray slidingBarMovie(double frameRate) {
     return writeSwf(header, tags);
 }
 
+QByteArray buttonMovie() {
+    using namespace rv::swfwriter;
+    constexpr int Px = 20;
+    const auto square = [](QRgb color, int from, int to) {
+        Shape shape;
+        shape.fills = {FillStyle::solid({static_cast<uint8_t>(qRed(color)), static_cast<uint8_t>(qGreen(color)),
+                                         static_cast<uint8_t>(qBlue(color)), 255})};
+        shape.fill1(1).rectangle({from * Px, to * Px, from * Px, to * Px});
+        return shape;
+    };
+    Tags tags;
+    tags.setBackgroundColor({255, 255, 255, 255})
+        .defineShape(1, square(ButtonUpColor, 25, 75))
+        .defineShape(2, square(ButtonOverColor, 25, 75))
+        .defineShape(3, square(ButtonDownColor, 25, 75))
+        .defineShape(4, square(PressedColor, 0, 100));
+    ButtonDefinition button;
+    button.records = {{StateUp | StateHitTest, 1, 1, {}, {}, {}, {}},
+                      {StateOver, 2, 1, {}, {}, {}, {}},
+                      {StateDown, 3, 1, {}, {}, {}, {}}};
+    button.actions = {{OverUpToOverDown, 0, Actions().gotoFrame(1)}};
+    tags.defineButton2(5, button);
+    Placement place;
+    place.depth = 2;
+    place.character = 5;
+    tags.placeObject2(place).doAction(Actions().stop()).showFrame();
+    place.depth = 1;
+    place.character = 4;
+    tags.placeObject2(place).doAction(Actions().stop()).showFrame().end();
+    MovieHeader header;
+    header.stage = {0, 100 * Px, 0, 100 * Px};
+    return writeSwf(header, tags);
+}
+
 }  // namespace rv::test

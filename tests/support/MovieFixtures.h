@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 
 namespace rv::test {
 
@@ -9,5 +10,12 @@ namespace rv::test {
 // bar 10 pixels wide covers x = 10k ... 10k+10 over the whole height.
 inline constexpr int SlidingBarFrames = 10;
 QByteArray slidingBarMovie(double frameRate = 30);
+
+// A 100x100 pixel stage on white with a button over x, y = 25 ... 75: grey, yellow while the
+// pointer is over it, blue while pressed. A press sends the movie to its second frame, which
+// lays a green square under the button (over x, y = 0 ... 100).
+inline constexpr QRgb ButtonUpColor = 0xFF808080, ButtonOverColor = 0xFFFFFF00, ButtonDownColor = 0xFF0000FF;
+inline constexpr QRgb PressedColor = 0xFF00FF00;
+QByteArray buttonMovie();
 
 }  // namespace rv::test

@@ -60,17 +60,17 @@ TEST_P(UsageErrors, ExitWithTwoAndSayWhyOnStderr) {
     EXPECT_FALSE(result.err.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UsageErrors,
-                         ::testing::Values(UsageCase{"NoMovie", {}},
-                                           UsageCase{"ZeroFrames", {"--frames", "0", "MOVIE"}},
-                                           UsageCase{"FramesNotANumber", {"--frames", "x", "MOVIE"}},
-                                           UsageCase{"MissingValue", {"MOVIE", "--frames"}},
-                                           UsageCase{"SizeWithoutHeight", {"--size", "100", "MOVIE"}},
-                                           UsageCase{"EmptySize", {"--size", "0x10", "MOVIE"}},
-                                           UsageCase{"UnknownQuality", {"--quality", "ultra", "MOVIE"}},
-                                           UsageCase{"UnknownOption", {"--bogus", "MOVIE"}},
-                                           UsageCase{"TwoMovies", {"MOVIE", "MOVIE"}}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UsageErrors,
+    ::testing::Values(UsageCase{"NoMovie", {}}, UsageCase{"ZeroFrames", {"--frames", "0", "MOVIE"}},
+                      UsageCase{"FramesNotANumber", {"--frames", "x", "MOVIE"}},
+                      UsageCase{"MissingValue", {"MOVIE", "--frames"}},
+                      UsageCase{"SizeWithoutHeight", {"--size", "100", "MOVIE"}},
+                      UsageCase{"EmptySize", {"--size", "0x10", "MOVIE"}},
+                      UsageCase{"UnknownQuality", {"--quality", "ultra", "MOVIE"}},
+                      UsageCase{"UnknownOption", {"--bogus", "MOVIE"}}, UsageCase{"TwoMovies", {"MOVIE", "MOVIE"}},
+                      UsageCase{"InputFileMissing", {"--input", "/nonexistent/input.json", "MOVIE"}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(RenderTool, UnreadableMovieExitsWithOne) {
     folder.write(QStringLiteral("junk.swf"), QByteArray("not a movie at all"));
@@ -168,3 +168,76 @@ TEST_F(RenderTool, LowQualityDrawsHardEdges) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace rv::swfwriter;
+
+// A 200 x 200 px movie tracing "frame" every frame; a button over its top left 100 px square
+// traces its press and release, and asks to quit on release. A Key listener traces each key's
+// code and character.
+QByteArray inputMovie() {
+    Tags tags;
+    Shape square;
+    square.fills = {FillStyle::solid({200, 0, 0, 255})};
+    square.fill1(1).rectangle({0, 2000, 0, 2000});
+    tags.defineShape(1, square);
+    ButtonDefinition button;
+    button.records = {{StateUp | StateOver | StateDown | StateHitTest, 1, 1, {}, {}, {}, {}}};
+    button.actions = {{OverUpToOverDown, 0, Actions().trace("press")},
+                      {OverDownToOverUp, 0, Actions().trace("release").getUrl("FSCommand:quit", "")}};
+    tags.defineButton2(2, button);
+    Placement place;
+    place.character = 2;
+    tags.placeObject2(place);
+    // keys = {}; keys.onKeyDown = function () { trace(Key.getCode() + " " + Key.getAscii()); };
+    // Key.addListener(keys);
+    Actions body;
+    body.push(0.0).pushString("Key").op(0x1C).pushString("getCode").op(0x52).pushString(" ").op(0x47);
+    body.push(0.0).pushString("Key").op(0x1C).pushString("getAscii").op(0x52).op(0x47).op(0x26);
+    Actions script;
+    script.pushString("keys").push(0.0).op(0x43).op(0x1D);
+    script.pushString("keys").op(0x1C).pushString("onKeyDown").defineFunction({}, {}, body).op(0x4F);
+    script.pushString("keys").op(0x1C).push(1.0).pushString("Key").op(0x1C).pushString("addListener").op(0x52).op(0x17);
+    tags.doAction(script).doAction(Actions().trace("frame")).showFrame();
+    tags.doAction(Actions().trace("frame")).showFrame().end();
+    MovieHeader header;
+    header.stage = {0, 4000, 0, 4000};
+    return writeSwf(header, tags);
+}
+
+}  // namespace
+
+// Batch k comes after frame k, in viewport pixels; a quit from a handler ends the run after the
+// next frame.
+TEST_F(RenderTool, InputBatchesFollowTheirFramesInViewportPixels) {
+    folder.write(QStringLiteral("input.swf"), inputMovie());
+    folder.write(QStringLiteral("click.json"),
+                 R"([{"type": "Wait"}, {"type": "MouseDown", "pos": [30, 30], "btn": "Left"},
+                     {"type": "MouseUp", "pos": [30, 30], "btn": "Left"}, {"type": "Wait"}])");
+    const auto traced = [&](const char* frames) {
+        return run({QStringLiteral("--frames"), QString::fromLatin1(frames), QStringLiteral("--trace"),
+                    QStringLiteral("--size"), QStringLiteral("400x400"), QStringLiteral("--input"), path("click.json"),
+                    path("input.swf")})
+            .out;
+    };
+    EXPECT_EQ(traced("1"), QByteArray("frame\n"));
+    EXPECT_EQ(traced("6"), QByteArray("frame\nframe\npress\nrelease\nframe\n"));
+}
+
+TEST_F(RenderTool, InputKeysArriveWithTheirCodesAndCharacters) {
+    folder.write(QStringLiteral("input.swf"), inputMovie());
+    folder.write(QStringLiteral("keys.json"), R"([
+        {"type": "KeyDown", "key": {"Char": "a"}}, {"type": "KeyDown", "key": {"Char": "Z"}},
+        {"type": "KeyDown", "key": {"Char": "7"}}, {"type": "KeyDown", "key": {"Char": "\""}},
+        {"type": "KeyDown", "key": {"Numpad": "5"}}, {"type": "KeyDown", "key": "Delete"},
+        {"type": "KeyDown", "key": "Insert"}, {"type": "KeyDown", "key": "F9"},
+        {"type": "KeyDown", "key": "NumpadLeft"}, {"type": "KeyDown", "key": "RightShift"},
+        {"type": "KeyDown", "key": "Space"}, {"type": "KeyDown", "key": "Unknown"},
+        {"type": "SomethingNew"}])");
+    const ToolRun result =
+        run({QStringLiteral("--trace"), QStringLiteral("--input"), path("keys.json"), path("input.swf")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, QByteArray("frame\n65 97\n90 90\n55 55\n222 34\n101 53\n46 127\n45 0\n120 0\n37 0\n16 0\n"
+                                     "32 32\n0 0\n"));
+}

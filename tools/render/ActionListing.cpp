@@ -133,9 +133,18 @@ QString listActions(const swf::Movie& movie) {
     QStringList out;
     for (const auto& [name, id] : movie.exports) out << QStringLiteral("export %1 = %2").arg(quoted(name)).arg(id);
     listTimeline(out, QStringLiteral("root"), movie.timeline);
-    for (const auto& [id, character] : movie.dictionary)
+    for (const auto& [id, character] : movie.dictionary) {
         if (const auto* sprite = std::get_if<swf::Sprite>(&character))
             listTimeline(out, QStringLiteral("sprite %1").arg(id), sprite->timeline);
+        if (const auto* button = std::get_if<swf::Button>(&character))
+            for (const swf::ButtonAction& action : button->actions)
+                listBlock(out,
+                          QStringLiteral("button %1 conditions 0x%2 key %3")
+                              .arg(id)
+                              .arg(action.conditions, 0, 16)
+                              .arg(action.keyCode),
+                          action.actions);
+    }
     return out.join(QLatin1Char('\n'));
 }
 

@@ -40,7 +40,8 @@ std::optional<Quality> parseQuality(const QString& text) {
 QString usageText() {
     return QStringLiteral(
         "usage: reel-vortex-render [--frames N] [--png FILE] [--audio FILE.wav] [--size WxH] "
-        "[--quality low|medium|high|best] [--device-font=FILE] [--trace] [--info] [--actions] MOVIE.swf");
+        "[--quality low|medium|high|best] [--device-font=FILE] [--input FILE] [--trace] [--info] [--actions] "
+        "MOVIE.swf");
 }
 
 std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& arguments) {
@@ -50,7 +51,7 @@ std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& argu
         const QString& argument = arguments[i];
         const bool takesValue = argument == QLatin1String("--frames") || argument == QLatin1String("--png") ||
                                 argument == QLatin1String("--audio") || argument == QLatin1String("--size") ||
-                                argument == QLatin1String("--quality");
+                                argument == QLatin1String("--quality") || argument == QLatin1String("--input");
         if (takesValue && i + 1 >= arguments.size())
             return std::unexpected(QStringLiteral("%1 needs a value").arg(argument));
         const QString value = takesValue ? arguments[i + 1] : QString();
@@ -74,6 +75,9 @@ std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& argu
             if (!quality)
                 return std::unexpected(QStringLiteral("--quality wants low, medium, high or best: %1").arg(value));
             options.quality = *quality;
+        } else if (argument == QLatin1String("--input")) {
+            if (value.isEmpty()) return std::unexpected(QStringLiteral("--input wants a file name"));
+            options.inputPath = value;
         } else if (argument.startsWith(QLatin1String("--device-font="))) {
             options.deviceFont = argument.mid(argument.indexOf(u'=') + 1);
         } else if (argument == QLatin1String("--trace")) {

@@ -1,13 +1,17 @@
 #include "swf/avm1/ClipOperations.h"
 
 #include "swf/avm1/Activation.h"
+#include "swf/avm1/DisplayProperties.h"
 #include "swf/avm1/Interpreter.h"
 #include "swf/avm1/object/Scope.h"
 #include "swf/avm1/object/StageObject.h"
+#include "swf/runtime/Bounds.h"
 #include "swf/runtime/DynamicDrawing.h"
+#include "swf/runtime/HitTest.h"
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/Stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace swf::avm1 {
@@ -127,9 +131,41 @@ void removeClip(Activation&, DisplayObject& object) {
     parent->removeChild(object.depth());
 }
 
+namespace {
+
+// The pointer in the coordinates of `object`'s parent (twips).
+QPointF pointerInParent(const DisplayObject& object) {
+    const QPointF mouse = object.stage().mouse;
+    if (!object.parent()) return mouse;
+    return stageTransformOf(*object.parent()).inverted().map(mouse);
+}
+
+}  // namespace
+
 void startDragging(Activation&, DisplayObject& object, bool lockCenter, std::optional<QRectF> bounds) {
     Stage& stage = object.stage();
-    stage.drag = Stage::Drag{DisplayHandle(object), lockCenter, bounds};
+    const QPointF origin(object.matrix.tx, object.matrix.ty);
+    const QPointF offset = lockCenter ? QPointF() : origin - pointerInParent(object);
+    stage.drag = Stage::Drag{DisplayHandle(object), lockCenter, bounds, offset};
+    followDrag(stage);
+}
+
+void followDrag(Stage& stage) {
+    if (!stage.drag) return;
+    DisplayObject* object = stage.drag->object.get();
+    if (!object) return;
+    QPointF target = pointerInParent(*object) + stage.drag->offset;
+    if (const auto& bounds = stage.drag->bounds) {
+        target.setX(std::clamp(target.x(), bounds->left() * 20, bounds->right() * 20));
+        target.setY(std::clamp(target.y(), bounds->top() * 20, bounds->bottom() * 20));
+    }
+    object->matrix.tx = std::round(target.x());
+    object->matrix.ty = std::round(target.y());
+    object->transformedByScript = true;
+    const DisplayObject* under = objectAt(stage, stage.mouse, object);
+    // The drop target is the clip the found object lies in (or that clip itself).
+    while (under && under->kind() != DisplayKind::MovieClip) under = under->parent();
+    object->dropTarget = under ? slashPath(*under) : QString();
 }
 
 void stopDragging(Activation& activation) { activation.vm().stage().drag.reset(); }

@@ -11,6 +11,7 @@
 namespace swf {
 class DisplayObject;
 class MovieClip;
+class Stage;
 }  // namespace swf
 
 namespace swf::avm1 {
@@ -37,5 +38,8 @@ void removeClip(Activation& activation, DisplayObject& object);
 
 void startDragging(Activation& activation, DisplayObject& object, bool lockCenter, std::optional<QRectF> bounds);
 void stopDragging(Activation& activation);
+// Moves the object being dragged to the pointer (kept inside its bounds), and notes what it is
+// over for _droptarget.
+void followDrag(Stage& stage);
 
 }  // namespace swf::avm1

@@ -3,6 +3,7 @@
 #include "swf/audio/StageSound.h"
 #include "swf/avm1/Activation.h"
 #include "swf/avm1/Interpreter.h"
+#include "swf/avm1/input/Focus.h"
 #include "swf/runtime/Bounds.h"
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/Stage.h"
@@ -37,6 +38,23 @@ QString levelName(const DisplayObject& level) {
     for (const auto& [number, clip] : level.stage().levels())
         if (clip.get() == &level) return QStringLiteral("_level%1").arg(number);
     return QStringLiteral("_level0");
+}
+
+// Null and undefined leave the movie's setting alone and give an object back the movie's. The
+// movie's setting is on unless an object or a value that counts as 0 turns it off (text that is
+// no number counts as on).
+void setFocusRect(Activation& activation, DisplayObject& object, const Value& value) {
+    if (object.parent()) {
+        object.focusRect = value.isNullish() ? std::nullopt : std::optional<bool>(activation.toBoolean(value));
+        return;
+    }
+    if (value.isNullish()) return;
+    if (value.isObject()) {
+        object.stage().focusRects = false;
+        return;
+    }
+    const double number = activation.toNumber(value);
+    object.stage().focusRects = std::isnan(number) || number != 0;
 }
 
 }  // namespace
@@ -81,16 +99,20 @@ Value getDisplayProperty(Activation& activation, DisplayObject& object, int inde
         case PropRotation: return object.scriptTransform().rotation;
         case PropTarget: return slashPath(object);
         case PropName: return object.name;
-        case PropDropTarget: return QString();
+        case PropDropTarget: return object.dropTarget;
         case PropUrl: return object.stage().movieUrl();
         case PropHighQuality: return 1;
-        case PropFocusRect: return true;
+        case PropFocusRect:
+            // A level answers for the whole movie; other objects have their own, or null.
+            if (!object.parent()) return object.stage().focusRects;
+            return object.focusRect ? Value(*object.focusRect) : Value(Null{});
         case PropSoundBufTime: return activation.vm().sound ? activation.vm().sound->bufferSeconds : 5.0;
         case PropQuality: return QStringLiteral("HIGH");
         case PropXMouse:
         case PropYMouse: {
+            // In whole twips, as the player keeps positions.
             const QPointF mouse = stageTransformOf(object).inverted().map(object.stage().mouse);
-            return (index == PropXMouse ? mouse.x() : mouse.y()) / 20;
+            return std::round(index == PropXMouse ? mouse.x() : mouse.y()) / 20;
         }
         default: return Value();
     }
@@ -103,6 +125,11 @@ void setDisplayProperty(Activation& activation, DisplayObject& object, int index
     }
     if (index == PropVisible) {
         object.visible = activation.toBoolean(value);
+        if (!object.visible) dropFocusFrom(activation, object);
+        return;
+    }
+    if (index == PropFocusRect) {
+        setFocusRect(activation, object, value);
         return;
     }
     const double number = activation.toNumber(value);

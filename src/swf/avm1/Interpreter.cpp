@@ -4,6 +4,8 @@
 #include "swf/avm1/FieldVariables.h"
 #include "swf/avm1/actions/Actions.h"
 #include "swf/avm1/globals/GlobalClass.h"
+#include "swf/avm1/input/Focus.h"
+#include "swf/avm1/input/ScriptCall.h"
 #include "swf/avm1/object/ArrayObject.h"
 #include "swf/avm1/object/FunctionObject.h"
 #include "swf/avm1/object/Scope.h"
@@ -133,6 +135,8 @@ void Interpreter::objectCreated(DisplayObject& object, const PlaceObject* placem
 void Interpreter::objectRemoved(DisplayObject& object) {
     StageObject* stageObject = objectFor(object);
     stageObject->rememberPath();
+    if (input.focus.get())
+        ScriptCall(*this).guarded([&](Activation& activation) { dropFocusFrom(activation, object); });
     queue_.push_back({stageObject, false, nullptr, ClipUnload, QStringLiteral("onUnload")});
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "swf/avm1/Value.h"
+#include "swf/avm1/input/InputState.h"
 #include "swf/avm1/object/Heap.h"
 #include "swf/format/Action.h"
 #include "swf/runtime/DisplayHandle.h"
@@ -81,7 +82,7 @@ public:
     void objectRemoved(DisplayObject& object) override;
 
     // The phases of a frame, in the order the player calls them.
-    void beginFrame();       // a fresh stack and time budget
+    void beginFrame();       // a fresh stack and time budget (also before each input event)
     void queueEnterFrame();  // enterFrame events of every clip
     void runQueue();         // queued actions and events, including those queued meanwhile
     void runTimers();        // setInterval / setTimeout callbacks that are due
@@ -128,6 +129,9 @@ public:
 
     // Roots outside the heap's objects that scripts registered (listeners of Key, Mouse, Stage...).
     std::vector<Object*> extraRoots;
+
+    // The mouse and keyboard as the movie last saw them.
+    InputState input;
 
     // Classes registered with Object.registerClass: linkage name -> constructor.
     std::map<QString, Object*> registeredClasses;

@@ -8,13 +8,6 @@
 namespace swf {
 namespace {
 
-// The actions of one handler, decoded; a malformed action ends that handler, noted in `problems`.
-SharedActions decodeInto(ByteReader& reader, int swfVersion, Problems* problems) {
-    auto decoded = decodeActions(reader, swfVersion);
-    if (decoded.problem && problems) problems->push_back(*decoded.problem);
-    return decoded.block;
-}
-
 Result<std::vector<ClipAction>> readClipActions(ByteReader& reader, int swfVersion, Problems* problems) {
     const auto readFlags = [&]() -> Result<std::uint32_t> {
         if (swfVersion > 5) return reader.u32();
@@ -35,7 +28,7 @@ Result<std::vector<ClipAction>> readClipActions(ByteReader& reader, int swfVersi
             SWF_TRY(key, body.u8());
             handler.keyCode = key;
         }
-        handler.actions = decodeInto(body, swfVersion, problems);
+        handler.actions = decodeActionBlock(body, swfVersion, problems);
         handlers.push_back(std::move(handler));
     }
     return handlers;
@@ -159,17 +152,23 @@ Result<FrameLabel> parseFrameLabel(ByteReader& reader, int swfVersion) {
 }
 
 Result<DoAction> parseDoAction(ByteReader& reader, int swfVersion, Problems* problems) {
-    return DoAction{decodeInto(reader, swfVersion, problems)};
+    return DoAction{decodeActionBlock(reader, swfVersion, problems)};
 }
 
 Result<DoInitAction> parseDoInitAction(ByteReader& reader, int swfVersion, Problems* problems) {
     SWF_TRY(spriteId, reader.u16());
-    return DoInitAction{spriteId, decodeInto(reader, swfVersion, problems)};
+    return DoInitAction{spriteId, decodeActionBlock(reader, swfVersion, problems)};
 }
 
 Result<SetBackgroundColor> parseSetBackgroundColor(ByteReader& reader) {
     SWF_TRY(color, readRgb(reader));
     return SetBackgroundColor{color};
+}
+
+SharedActions decodeActionBlock(ByteReader& reader, int swfVersion, Problems* problems) {
+    auto decoded = decodeActions(reader, swfVersion);
+    if (decoded.problem && problems) problems->push_back(*decoded.problem);
+    return decoded.block;
 }
 
 }  // namespace swf

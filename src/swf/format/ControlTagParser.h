@@ -12,6 +12,10 @@ namespace swf {
 // Where parsers put what went wrong without failing the tag (a malformed action ends its block).
 using Problems = std::vector<Error>;
 
+// The actions of one block (a handler, a frame's actions); a malformed action ends the block
+// there and is noted in `problems`.
+SharedActions decodeActionBlock(ByteReader& reader, int swfVersion, Problems* problems);
+
 // `version` 1-3 (PlaceObject, PlaceObject2, PlaceObject3).
 Result<PlaceObject> parsePlaceObject(ByteReader& reader, int version, int swfVersion, Problems* problems = nullptr);
 // `version` 1 or 2 (RemoveObject, RemoveObject2).

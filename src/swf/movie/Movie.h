@@ -2,6 +2,7 @@
 #pragma once
 
 #include "swf/format/Bitmap.h"
+#include "swf/format/Button.h"
 #include "swf/format/Color.h"
 #include "swf/format/ControlTags.h"
 #include "swf/format/Font.h"
@@ -35,7 +36,7 @@ struct Header {
     int frameCount = 0;            // as declared; the timeline holds the frames actually present
 };
 
-using Character = std::variant<Shape, MorphShape, Bitmap, Sprite, Sound, Font, StaticText, EditText>;
+using Character = std::variant<Shape, MorphShape, Bitmap, Sprite, Sound, Font, StaticText, EditText, Button>;
 
 struct Movie {
     Header header;

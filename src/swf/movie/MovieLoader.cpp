@@ -1,5 +1,6 @@
 // Reads the tag stream of a movie (and of its sprites) into a Movie.
 #include "swf/format/BitmapParser.h"
+#include "swf/format/ButtonParser.h"
 #include "swf/format/ControlTagParser.h"
 #include "swf/format/FontParser.h"
 #include "swf/format/Records.h"
@@ -120,6 +121,10 @@ private:
             case tag::DefineText: return define(id, parseDefineText(body, 1));
             case tag::DefineText2: return define(id, parseDefineText(body, 2));
             case tag::DefineEditText: return define(id, parseDefineEditText(body, version()));
+            case tag::DefineButton: return define(id, parseDefineButton(body, 1, version(), &movie_.problems));
+            case tag::DefineButton2: return define(id, parseDefineButton(body, 2, version(), &movie_.problems));
+            case tag::DefineButtonCxform: return readButtonCxform(body);
+            case tag::DefineButtonSound: return readButtonSound(body);
             case tag::JpegTables: {
                 const auto bytes = body.rest();
                 if (!bytes.empty())
@@ -166,6 +171,25 @@ private:
             }
             default: return {};  // unknown or not yet handled: skipped by its length
         }
+    }
+
+    // The colour transform of a DefineButton applies to every record it shows.
+    Result<void> readButtonCxform(ByteReader& body) {
+        SWF_TRY(cxform, parseDefineButtonCxform(body));
+        if (auto* button = buttonOf(cxform.buttonId))
+            for (ButtonRecord& record : button->records) record.colorTransform = cxform.colorTransform;
+        return {};
+    }
+
+    Result<void> readButtonSound(ByteReader& body) {
+        SWF_TRY(sounds, parseDefineButtonSound(body));
+        if (auto* button = buttonOf(sounds.buttonId); button && !button->sounds) button->sounds = std::move(sounds);
+        return {};
+    }
+
+    Button* buttonOf(std::uint16_t id) {
+        const auto it = movie_.dictionary.find(id);
+        return it == movie_.dictionary.end() ? nullptr : std::get_if<Button>(&it->second);
     }
 
     Result<Sprite> readSprite(ByteReader& body, int nesting) {

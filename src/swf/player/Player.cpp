@@ -5,6 +5,11 @@
 #include "swf/avm1/Interpreter.h"
 #include "swf/avm1/Requests.h"
 #include "swf/avm1/SoundObject.h"
+#include "swf/avm1/input/Focus.h"
+#include "swf/avm1/input/KeyInput.h"
+#include "swf/avm1/input/MouseInput.h"
+#include "swf/avm1/input/ScriptCall.h"
+#include "swf/runtime/ButtonObject.h"
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/Stage.h"
 
@@ -73,6 +78,8 @@ void Player::tick() {
     interpreter_->runTimers();
     sound_->update();
     avm1::dispatchSoundEvents(*interpreter_);
+    // Clips that moved under a still pointer are rolled over and out as if it had moved.
+    if (mouseSeen_) avm1::MouseInput(*interpreter_).refresh();
     interpreter_->endFrame();
 }
 
@@ -85,6 +92,9 @@ void Player::advanceTimelines() {
     while (!pending.empty()) {
         const DisplayObject* object = pending.back();
         pending.pop_back();
+        // Clips in a button's states play on as the button shows them.
+        if (const auto* button = dynamic_cast<const ButtonObject*>(object))
+            for (const auto& [depth, child] : button->children()) pending.push_back(child.get());
         const auto* clip = dynamic_cast<const MovieClip*>(object);
         if (!clip) continue;
         ordered.emplace_back(object->serial(), std::const_pointer_cast<DisplayObject>(object->shared_from_this()));
@@ -141,6 +151,62 @@ double Player::frameRate() const { return std::max(1.0, movie_->header.frameRate
 std::int64_t Player::frameSamples(std::int64_t frame) const {
     return audio::samplesBeforeFrame(frame + 1, frameRate()) - audio::samplesBeforeFrame(frame, frameRate());
 }
+
+void Player::mouseMove(QPointF stagePoint) {
+    mouseSeen_ = true;
+    stage_->focusHighlight = {};
+    interpreter_->beginFrame();
+    avm1::MouseInput(*interpreter_).move(stagePoint);
+}
+
+// The left and right buttons take the focus rectangle away; the middle one leaves it.
+void Player::mouseDown(QPointF stagePoint, MouseButton button) {
+    mouseSeen_ = true;
+    if (button != MouseButton::Middle) stage_->focusHighlight = {};
+    interpreter_->beginFrame();
+    if (button == MouseButton::Left) avm1::MouseInput(*interpreter_).press(stagePoint);
+}
+
+void Player::mouseUp(QPointF stagePoint, MouseButton button) {
+    mouseSeen_ = true;
+    if (button != MouseButton::Middle) stage_->focusHighlight = {};
+    interpreter_->beginFrame();
+    if (button == MouseButton::Left) avm1::MouseInput(*interpreter_).release(stagePoint);
+}
+
+void Player::mouseWheel(int lines) {
+    interpreter_->beginFrame();
+    avm1::MouseInput(*interpreter_).wheel(lines);
+}
+
+void Player::keyDown(KeyCode key) {
+    interpreter_->beginFrame();
+    avm1::KeyInput(*interpreter_).down({key.code, key.ascii});
+}
+
+void Player::keyUp(KeyCode key) {
+    interpreter_->beginFrame();
+    avm1::KeyInput(*interpreter_).up({key.code, key.ascii});
+}
+
+void Player::focusLost() {
+    interpreter_->beginFrame();
+    interpreter_->input.keysDown = {};
+    avm1::ScriptCall call(*interpreter_);
+    call.guarded([](avm1::Activation& activation) { avm1::setFocus(activation, nullptr, false); });
+    interpreter_->runQueue();
+}
+
+Cursor Player::cursor() {
+    switch (avm1::MouseInput(*interpreter_).cursor()) {
+        case avm1::MouseCursor::Hand: return Cursor::Hand;
+        case avm1::MouseCursor::IBeam: return Cursor::IBeam;
+        case avm1::MouseCursor::Arrow: break;
+    }
+    return Cursor::Arrow;
+}
+
+bool Player::mouseHidden() const { return interpreter_->input.mouseHidden; }
 
 void Player::setLoop(bool loop) { loop_ = loop; }
 int Player::currentFrame() const { return std::max(0, stage_->root().currentFrame()); }

@@ -6,6 +6,7 @@
 #include "swf/movie/Movie.h"
 #include "swf/runtime/PlayerHost.h"
 
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,15 @@ class StageSound;
 }
 
 using TraceSink = std::function<void(const QString&)>;
+
+enum class MouseButton { Left, Middle, Right };
+// What the pointer shows over the movie.
+enum class Cursor { Arrow, Hand, IBeam };
+// A key as movies see it: Key.getCode() and Key.getAscii() (0 when it types no character).
+struct KeyCode {
+    int code = 0;
+    int ascii = 0;
+};
 
 // The host a Player uses unless given one: the clock advances one frame's time per frame (so a
 // run is the same every time), random numbers come from a fixed seed, trace lines go to the sink,
@@ -80,6 +90,19 @@ public:
     void stop();
     void setLoop(bool loop);
 
+    // Input. Points are stage twips; each event is handled completely (its scripts run) before
+    // the call returns. Only the left button is the movie's; the others do nothing.
+    void mouseMove(QPointF stagePoint);
+    void mouseDown(QPointF stagePoint, MouseButton button = MouseButton::Left);
+    void mouseUp(QPointF stagePoint, MouseButton button = MouseButton::Left);
+    void mouseWheel(int lines);
+    void keyDown(KeyCode key);
+    void keyUp(KeyCode key);
+    // The player window lost the system focus: the movie's focus goes (keys held are released).
+    void focusLost();
+    Cursor cursor();
+    bool mouseHidden() const;  // Mouse.hide() is in force
+
     int currentFrame() const;  // 0-based
     int frameCount() const;    // at least 1
     // Frames per second the movie runs at: its own rate, at least 1.
@@ -118,6 +141,7 @@ private:
     std::unique_ptr<avm1::Interpreter> interpreter_;
     bool started_ = false;
     bool loop_ = true;
+    bool mouseSeen_ = false;  // a pointer event came: what is under it is checked every frame
 };
 
 }  // namespace swf

@@ -4,11 +4,13 @@
 #include "swf/render/GradientBrush.h"
 #include "swf/render/TextObjects.h"
 #include "swf/runtime/BitmapObject.h"
+#include "swf/runtime/Bounds.h"
 #include "swf/runtime/ButtonObject.h"
 #include "swf/runtime/DynamicDrawing.h"
 #include "swf/runtime/EditTextObject.h"
 #include "swf/runtime/MorphObject.h"
 #include "swf/runtime/ShapeObject.h"
+#include "swf/runtime/Stage.h"
 #include "swf/runtime/StaticTextObject.h"
 #include "swf/runtime/VideoObject.h"
 
@@ -103,9 +105,31 @@ void Renderer::drawTree(Surface& surface, const MovieClip& root, const QTransfor
     // An edge through a pixel's centre gives the pixel to the shape on its right, as the player
     // does; Qt gives it to the left one. A shift far below a pixel moves the tie across.
     constexpr double TieShift = 1.0 / 1024;
+    shapes_ = &root.stage().shapes();
     filterScale_ = filterScaleOf(toDevice);
+    surface.painter.save();
     surface.painter.setRenderHint(QPainter::Antialiasing, quality_.antialias);
     drawClip(surface, root, toDevice * QTransform::fromTranslate(-TieShift, 0), ColorTransform{}, 0, Paint::Styled);
+    surface.painter.restore();
+    if (const DisplayObject* focused = root.stage().focusHighlight.get())
+        drawFocusRect(surface.painter, *focused, toDevice);
+}
+
+// Three pixels of yellow inside the focused object's bounds, drawn over everything.
+void Renderer::drawFocusRect(QPainter& painter, const DisplayObject& object, const QTransform& toDevice) {
+    const QRectF bounds = boundsThrough(object, stageTransformOf(object) * toDevice);
+    if (bounds.isNull()) return;
+    constexpr int Width = 3;
+    const QRect box = bounds.toRect();
+    painter.save();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor yellow(255, 255, 0);
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), Width), yellow);
+    painter.fillRect(QRect(box.left(), box.bottom() - Width + 1, box.width(), Width), yellow);
+    painter.fillRect(QRect(box.left(), box.top(), Width, box.height()), yellow);
+    painter.fillRect(QRect(box.right() - Width + 1, box.top(), Width, box.height()), yellow);
+    painter.restore();
 }
 
 void Renderer::drawRange(Surface& surface, Iterator begin, Iterator end, const QTransform& toDevice,
@@ -156,13 +180,18 @@ public:
         r_.drawClip(surface_, clip, toDevice_, colors_, nesting_ + 1, paint_);
     }
     void visit(const ShapeObject& shape) override {
-        r_.drawShape(painter_, r_.shapes_.shape(shape.shape()), toDevice_, colors_, paint_);
+        r_.drawShape(painter_, r_.shapes_->shape(shape.shape()), toDevice_, colors_, paint_);
     }
     void visit(const MorphObject& morph) override {
-        r_.drawShape(painter_, r_.shapes_.morph(morph.morph(), morph.ratio), toDevice_, colors_, paint_);
+        r_.drawShape(painter_, r_.shapes_->morph(morph.morph(), morph.ratio), toDevice_, colors_, paint_);
     }
     void visit(const BitmapObject& bitmap) override {
         r_.drawBitmap(painter_, bitmap.bitmap(), toDevice_, colors_, paint_);
+    }
+    // A button shows the characters of its current state.
+    void visit(const ButtonObject& button) override {
+        const auto& children = button.children();
+        r_.drawRange(surface_, children.begin(), children.end(), toDevice_, colors_, nesting_ + 1, paint_);
     }
     void visit(const StaticTextObject& text) override {
         drawStaticText(painter_, text, toDevice_, textColors(), r_.glyphs_);
@@ -170,8 +199,7 @@ public:
     void visit(const EditTextObject& field) override {
         drawEditText(painter_, field, toDevice_, textColors(), r_.glyphs_);
     }
-    // Buttons and video are drawn once their kinds hold what they show.
-    void visit(const ButtonObject&) override {}
+    // Video is drawn once its kind holds what it shows.
     void visit(const VideoObject&) override {}
 
 private:
@@ -200,7 +228,7 @@ void Renderer::drawContent(Surface& surface, const DisplayObject& object, const 
 void Renderer::drawClip(Surface& surface, const MovieClip& clip, const QTransform& toDevice,
                         const ColorTransform& colors, int nesting, Paint paint) {
     if (const DynamicDrawing* drawing = clip.drawing(); drawing && !drawing->empty())
-        drawShape(surface.painter, shapes_.drawing(*drawing), toDevice, colors, paint);
+        drawShape(surface.painter, shapes_->drawing(drawing, drawing->version(), drawing->shape()), toDevice, colors, paint);
     const auto& children = clip.children();
     drawRange(surface, children.begin(), children.end(), toDevice, colors, nesting, paint);
 }

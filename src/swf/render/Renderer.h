@@ -8,9 +8,9 @@
 #include "swf/render/FilterChain.h"
 #include "swf/render/FilterScale.h"
 #include "swf/render/LayerPool.h"
-#include "swf/render/ShapeCache.h"
 #include "swf/render/Surface.h"
 #include "swf/render/TextDrawing.h"
+#include "swf/shape/ShapeCache.h"
 #include "swf/runtime/MovieClip.h"
 
 #include <QPainter>
@@ -77,6 +77,7 @@ private:
     void drawFill(QPainter& painter, const QPainterPath& path, const FillStyle& style, const ColorTransform& colors);
     QBrush brushFor(const FillStyle& style, const ColorTransform& colors);
     QPen penFor(const LineStyle& style, const QTransform& toDevice, const ColorTransform& colors, Paint paint);
+    void drawFocusRect(QPainter& painter, const DisplayObject& object, const QTransform& toDevice);
 
     // ObjectLayers.cpp: what is drawn through layers of its own.
     void drawMasked(Surface& surface, const DisplayObject& mask, Iterator begin, Iterator end,
@@ -88,7 +89,7 @@ private:
                       const ColorTransform& colors, int nesting, Paint paint);
 
     std::shared_ptr<const Movie> movie_;
-    ShapeCache shapes_;
+    ShapeCache* shapes_ = nullptr;  // the stage's, while drawing
     BitmapCache bitmaps_;
     GlyphCache glyphs_;
     RenderQuality quality_;

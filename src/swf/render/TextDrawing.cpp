@@ -1,7 +1,7 @@
 #include "swf/render/TextDrawing.h"
 
 #include "swf/render/ColorEffects.h"
-#include "swf/render/ShapeCompiler.h"
+#include "swf/shape/ShapeCompiler.h"
 
 #include <QGlyphRun>
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "swf/runtime/Bounds.h"
 
 #include "swf/runtime/BitmapObject.h"
+#include "swf/runtime/ButtonObject.h"
 #include "swf/runtime/DynamicDrawing.h"
 #include "swf/runtime/EditTextObject.h"
 #include "swf/runtime/MorphObject.h"
@@ -34,6 +35,8 @@ QRectF characterBounds(const DisplayObject& object) {
         };
         return rectOf(Rect{mix(a.xMin, b.xMin), mix(a.xMax, b.xMax), mix(a.yMin, b.yMin), mix(a.yMax, b.yMax)});
     }
+    if (const auto* text = std::get_if<StaticText>(object.character)) return rectOf(text->bounds);
+    if (const auto* field = std::get_if<EditText>(object.character)) return rectOf(field->bounds);
     if (const auto* bitmap = std::get_if<Bitmap>(object.character))
         return QRectF(0, 0, bitmap->image().width() * 20.0, bitmap->image().height() * 20.0);
     if (const auto* text = std::get_if<StaticText>(object.character)) return rectOf(text->bounds);
@@ -53,6 +56,9 @@ QRectF boundsThrough(const DisplayObject& object, const QTransform& toSpace) {
         for (const auto& [depth, child] : clip->children())
             result = unite(result, boundsThrough(*child, child->matrix.toTransform() * toSpace));
     }
+    if (const auto* button = dynamic_cast<const ButtonObject*>(&object))
+        for (const auto& [depth, child] : button->children())
+            result = unite(result, boundsThrough(*child, child->matrix.toTransform() * toSpace));
     return result;
 }
 

@@ -99,6 +99,9 @@ public:
     bool cacheAsBitmap = false;
     FilterList filters;                    // drawn in order over the object
     std::optional<Rgba> opaqueBackground;  // fills the object's bounds behind it
+    QString dropTarget;  // _droptarget: the clip it was last dragged over ("/a/b"), empty if none
+    // _focusrect of this object: whether the focus rectangle surrounds it; none follows the movie's.
+    std::optional<bool> focusRect;
     // Set by scripts: the part of the object shown (its own coordinates, twips), moved to its
     // origin; nothing outside it is drawn.
     std::optional<QRectF> scrollRect;

@@ -1,6 +1,7 @@
 #include "swf/runtime/Stage.h"
 
 #include "swf/runtime/BitmapObject.h"
+#include "swf/runtime/ButtonObject.h"
 #include "swf/runtime/EditTextObject.h"
 #include "swf/runtime/MorphObject.h"
 #include "swf/runtime/MovieClip.h"
@@ -49,6 +50,7 @@ std::shared_ptr<DisplayObject> Stage::instantiate(const std::shared_ptr<const Mo
                                                   int nesting) {
     const Character* character = movie->character(id);
     if (!character || full()) return nullptr;
+    movies_.insert(movie);
     std::shared_ptr<DisplayObject> object = std::visit(
         [&](const auto& definition) -> std::shared_ptr<DisplayObject> {
             using T = std::decay_t<decltype(definition)>;
@@ -65,6 +67,9 @@ std::shared_ptr<DisplayObject> Stage::instantiate(const std::shared_ptr<const Mo
                 return std::make_shared<StaticTextObject>(*this, movie);
             } else if constexpr (std::is_same_v<T, EditText>) {
                 return std::make_shared<EditTextObject>(*this, movie, &definition);
+            } else if constexpr (std::is_same_v<T, Button>) {
+                if (nesting > kMaxNesting) return nullptr;
+                return std::make_shared<ButtonObject>(*this, movie, definition, nesting);
             } else {
                 static_assert(std::is_same_v<T, Sound> || std::is_same_v<T, Font>,
                               "every character kind is placed or not");
@@ -75,6 +80,7 @@ std::shared_ptr<DisplayObject> Stage::instantiate(const std::shared_ptr<const Mo
     if (!object) return nullptr;
     object->characterId = id;
     object->character = character;
+    if (auto* button = dynamic_cast<ButtonObject*>(object.get())) button->setState(ButtonObject::State::Up);
     return object;
 }
 

@@ -9,6 +9,7 @@
 #include "swf/runtime/ScriptHooks.h"
 #include "swf/runtime/SoundHooks.h"
 #include "swf/runtime/StageFonts.h"
+#include "swf/shape/ShapeCache.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -69,8 +70,16 @@ public:
         DisplayHandle object;
         bool lockCenter = false;
         std::optional<QRectF> bounds;  // pixels, in the parent's coordinates
+        QPointF offset;                // twips, from the pointer to the object, in the parent's coordinates
     };
     std::optional<Drag> drag;
+    // The object the yellow focus rectangle surrounds while it shows (after a Tab), and the
+    // movie's own _focusrect, which objects without one of their own follow.
+    DisplayHandle focusHighlight;
+    bool focusRects = true;
+
+    // The compiled shapes of every movie on the stage, for drawing and hit tests alike.
+    ShapeCache& shapes() const { return shapes_; }
 
     std::uint64_t tick() const { return tick_; }
     void beginTick() { ++tick_; }
@@ -95,6 +104,9 @@ private:
     NoSoundHooks noSounds_;
     SoundHooks* sounds_ = &noSounds_;
     std::map<int, std::shared_ptr<MovieClip>> levels_;
+    // Every movie whose characters were placed: the shape cache keys on their definitions.
+    std::set<std::shared_ptr<const Movie>> movies_;
+    mutable ShapeCache shapes_;
     std::set<std::pair<const Movie*, std::uint16_t>> initActionsRun_;
     std::uint64_t tick_ = 0;
     std::uint64_t lastSerial_ = 0;

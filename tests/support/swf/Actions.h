@@ -47,6 +47,11 @@ public:
     int size() const { return static_cast<int>(bytes_.size()); }
     Actions& trace() { return simple(0x26); }
     Actions& trace(const QString& text) { return pushString(text).trace(); }
+    // The actions of `more` after these.
+    Actions& then(const Actions& more) {
+        bytes_ += more.bytes_;
+        return *this;
+    }
     // Any action: codes from 0x80 carry a length and `payload`, lower ones carry nothing.
     Actions& raw(uint8_t code, const QByteArray& payload = {});
 

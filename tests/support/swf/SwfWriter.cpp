@@ -72,7 +72,7 @@ Tags& Tags::placeObject(uint16_t character, uint16_t depth, const Matrix& matrix
 
 Tags& Tags::place(const Placement& p, int version) {
     BitWriter out;
-    out.writeUB(1, 0);  // clip actions are not written
+    out.writeUB(1, !p.clipActions.empty());
     out.writeUB(1, p.clipDepth.has_value());
     out.writeUB(1, p.name.has_value());
     out.writeUB(1, p.ratio.has_value());
@@ -104,6 +104,21 @@ Tags& Tags::place(const Placement& p, int version) {
         if (p.cacheAsBitmap) out.writeU8(*p.cacheAsBitmap);
         if (p.visible) out.writeU8(*p.visible);
         if (p.opaqueBackground) writeRgba(out, *p.opaqueBackground);
+    }
+    if (!p.clipActions.empty()) {
+        uint32_t all = 0;
+        for (const ClipEventHandler& handler : p.clipActions) all |= handler.events;
+        out.writeU16(0);
+        out.writeU32(all);
+        for (const ClipEventHandler& handler : p.clipActions) {
+            const QByteArray body = handler.actions.bytes();
+            const bool keyPress = handler.events & (1u << 17);
+            out.writeU32(handler.events);
+            out.writeU32(static_cast<uint32_t>(body.size() + (keyPress ? 1 : 0)));
+            if (keyPress) out.writeU8(handler.keyCode);
+            out.writeBytes(body);
+        }
+        out.writeU32(0);
     }
     return tag(version >= 3 ? TagCode::PlaceObject3 : TagCode::PlaceObject2, out.bytes());
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Actions.h"
+#include "ButtonTypes.h"
 #include "Shape.h"
 #include "SoundTypes.h"
 #include "SwfTypes.h"
@@ -20,6 +21,13 @@ namespace rv::swfwriter {
 
 // Tag codes are the engine's own, so writer and reader cannot disagree on them.
 namespace TagCode = ::swf::tag;
+
+// An onClipEvent / on(...) handler: ClipEvent bits as the engine numbers them.
+struct ClipEventHandler {
+    uint32_t events = 0;
+    uint8_t keyCode = 0;  // for the key-press event (bit 17)
+    Actions actions;
+};
 
 // What PlaceObject2 and PlaceObject3 can say; unset fields are left out of the tag.
 struct Placement {
@@ -38,6 +46,8 @@ struct Placement {
     std::optional<uint8_t> cacheAsBitmap;
     std::optional<uint8_t> visible;
     std::optional<Rgba> opaqueBackground;
+    // PlaceObject2 and 3: the placed clip's handlers, written with the 32-bit event flags of SWF 6+.
+    std::vector<ClipEventHandler> clipActions;
 };
 
 struct LosslessFormat {
@@ -97,6 +107,10 @@ public:
     // Sound ids (0 for none) and their starts for the four state changes, in the tag's order.
     Tags& defineButtonSound(uint16_t buttonId, const std::vector<std::pair<uint16_t, SoundStart>>& sounds);
     Tags& exportAssets(const std::vector<std::pair<uint16_t, QString>>& assets);
+    // Buttons (ButtonTags.cpp). DefineButton runs its actions when released over.
+    Tags& defineButton(uint16_t id, const std::vector<ButtonRecord>& records, const Actions& actions);
+    Tags& defineButton2(uint16_t id, const ButtonDefinition& button);
+    Tags& defineButtonCxform(uint16_t id, const ColorTransform& colorTransform);
     // Fonts and texts (TextTags.cpp). DefineFont holds outlines only; its names and codes
     // come in DefineFontInfo (`version` 1 or 2). `version` 2 or 3 chooses DefineFont2/3.
     Tags& defineFont(uint16_t id, const std::vector<Shape>& glyphs);

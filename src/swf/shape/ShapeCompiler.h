@@ -6,9 +6,10 @@
 #include "swf/format/Styles.h"
 
 #include <QPainterPath>
+#include <optional>
 #include <vector>
 
-namespace swf::render {
+namespace swf {
 
 struct CompiledFill {
     QPainterPath path;  // twips, closed contours
@@ -18,6 +19,8 @@ struct CompiledFill {
 struct CompiledStroke {
     QPainterPath path;  // twips
     LineStyle style;
+    // The area the line covers, made on the first hit test that reaches it.
+    mutable std::optional<QPainterPath> outline;
 };
 
 // The records after a new-styles change are drawn above everything before it.
@@ -28,11 +31,15 @@ struct ShapeLayer {
 
 struct CompiledShape {
     std::vector<ShapeLayer> layers;
+    QRectF extent;  // twips: every path's control points, lines at their full width; null if none
 };
+
+// Lines thinner than this (twips) are hit as if this wide: a hairline is still a pixel wide.
+constexpr int kThinnestHitLine = 20;
 
 // Style indices that point past their array are treated as "no style".
 CompiledShape compileShape(const FillStyles& fills, const LineStyles& lines, const ShapeRecords& records,
                            Qt::FillRule rule);
 CompiledShape compileShape(const Shape& shape);
 
-}  // namespace swf::render
+}  // namespace swf

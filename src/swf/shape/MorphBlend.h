@@ -3,7 +3,7 @@
 
 #include "swf/format/Shape.h"
 
-namespace swf::render {
+namespace swf {
 
 struct BlendedShape {
     FillStyles fills;
@@ -16,4 +16,4 @@ struct BlendedShape {
 // leave the remaining edges at their start positions.
 BlendedShape blendMorph(const MorphShape& morph, double t);
 
-}  // namespace swf::render
+}  // namespace swf

@@ -1,24 +1,25 @@
-// Compiled shapes kept for the life of a renderer: each shape once, each morph once per ratio.
+// Compiled shapes kept for the life of a stage and shared by drawing and hit testing: each shape
+// once, each morph once per ratio.
 #pragma once
 
 #include "swf/format/Shape.h"
-#include "swf/render/ShapeCompiler.h"
-#include "swf/runtime/DynamicDrawing.h"
+#include "swf/shape/ShapeCompiler.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <unordered_map>
 
-namespace swf::render {
+namespace swf {
 
 class ShapeCache {
 public:
-    // The definitions are owned by the movie, which outlives the cache.
+    // The definitions are owned by movies that outlive the cache (the stage keeps them).
     const CompiledShape& shape(const Shape& shape);
     const CompiledShape& morph(const MorphShape& morph, std::uint16_t ratio);
-    // What a script drew into a clip, compiled again whenever it changed.
-    const CompiledShape& drawing(const DynamicDrawing& drawing);
+    // A shape that changes (what a script drew into a clip), by its owner: compiled again
+    // whenever `version` changed. Versions must be unique across owners.
+    const CompiledShape& drawing(const void* owner, std::uint64_t version, const Shape& shape);
 
 private:
     // A tween passes through many ratios once; past this many the morph entries start over.
@@ -32,7 +33,7 @@ private:
         std::uint64_t version = 0;
         std::unique_ptr<CompiledShape> compiled;
     };
-    std::unordered_map<const DynamicDrawing*, DrawingEntry> drawings_;
+    std::unordered_map<const void*, DrawingEntry> drawings_;
 };
 
-}  // namespace swf::render
+}  // namespace swf

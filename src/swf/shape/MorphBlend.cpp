@@ -1,8 +1,8 @@
-#include "swf/render/MorphBlend.h"
+#include "swf/shape/MorphBlend.h"
 
 #include <cmath>
 
-namespace swf::render {
+namespace swf {
 
 namespace {
 
@@ -152,4 +152,4 @@ BlendedShape blendMorph(const MorphShape& morph, double t) {
     return out;
 }
 
-}  // namespace swf::render
+}  // namespace swf

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace swf::render {
+namespace swf {
 
 struct EdgePoint {
     std::int32_t x = 0;
@@ -35,4 +35,4 @@ QPainterPath joinContours(const std::vector<DirectedEdge>& edges, Qt::FillRule r
 // meet with a join rather than two caps, unless `keepOpen` says the line has caps there.
 QPainterPath strokePath(const std::vector<DirectedEdge>& edges, bool keepOpen);
 
-}  // namespace swf::render
+}  // namespace swf

@@ -1,8 +1,8 @@
-#include "swf/render/ContourBuilder.h"
+#include "swf/shape/ContourBuilder.h"
 
 #include <unordered_map>
 
-namespace swf::render {
+namespace swf {
 
 namespace {
 
@@ -84,4 +84,4 @@ QPainterPath strokePath(const std::vector<DirectedEdge>& edges, bool keepOpen) {
     return path;
 }
 
-}  // namespace swf::render
+}  // namespace swf

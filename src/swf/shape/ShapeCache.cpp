@@ -1,8 +1,8 @@
-#include "swf/render/ShapeCache.h"
+#include "swf/shape/ShapeCache.h"
 
-#include "swf/render/MorphBlend.h"
+#include "swf/shape/MorphBlend.h"
 
-namespace swf::render {
+namespace swf {
 
 const CompiledShape& ShapeCache::shape(const Shape& shape) {
     auto& entry = shapes_[&shape];
@@ -20,16 +20,16 @@ const CompiledShape& ShapeCache::morph(const MorphShape& morph, std::uint16_t ra
     return *morphs_.emplace(key, std::move(compiled)).first->second;
 }
 
-const CompiledShape& ShapeCache::drawing(const DynamicDrawing& drawing) {
+const CompiledShape& ShapeCache::drawing(const void* owner, std::uint64_t version, const Shape& shape) {
     // Clips come and go; a cache that grows past this starts over.
     constexpr std::size_t MaxDrawings = 4096;
-    if (drawings_.size() >= MaxDrawings && !drawings_.contains(&drawing)) drawings_.clear();
-    DrawingEntry& entry = drawings_[&drawing];
-    if (!entry.compiled || entry.version != drawing.version()) {
-        entry.compiled = std::make_unique<CompiledShape>(compileShape(drawing.shape()));
-        entry.version = drawing.version();
+    if (drawings_.size() >= MaxDrawings && !drawings_.contains(owner)) drawings_.clear();
+    DrawingEntry& entry = drawings_[owner];
+    if (!entry.compiled || entry.version != version) {
+        entry.compiled = std::make_unique<CompiledShape>(compileShape(shape));
+        entry.version = version;
     }
     return *entry.compiled;
 }
 
-}  // namespace swf::render
+}  // namespace swf

@@ -1,8 +1,10 @@
-#include "swf/render/ShapeCompiler.h"
+#include "swf/shape/ShapeCompiler.h"
 
-#include "swf/render/ContourBuilder.h"
+#include "swf/shape/ContourBuilder.h"
 
-namespace swf::render {
+#include <algorithm>
+
+namespace swf {
 
 namespace {
 
@@ -28,7 +30,7 @@ public:
         for (std::size_t i = 0; i < lineEdges_.size(); ++i) {
             if (lineEdges_[i].empty()) continue;
             const LineStyle& style = (*lines_)[i];
-            layer.strokes.push_back({strokePath(lineEdges_[i], style.noClose), style});
+            layer.strokes.push_back({strokePath(lineEdges_[i], style.noClose), style, std::nullopt});
         }
         return layer;
     }
@@ -56,6 +58,11 @@ CompiledShape compileShape(const FillStyles& fills, const LineStyles& lines, con
     };
     auto endLayer = [&] {
         ShapeLayer done = layer.finish(rule);
+        for (const CompiledFill& fill : done.fills) shape.extent |= fill.path.controlPointRect();
+        for (const CompiledStroke& stroke : done.strokes) {
+            const double half = std::max<double>(stroke.style.width, kThinnestHitLine) / 2;
+            shape.extent |= stroke.path.controlPointRect().adjusted(-half, -half, half, half);
+        }
         if (!done.fills.empty() || !done.strokes.empty()) shape.layers.push_back(std::move(done));
     };
 
@@ -85,4 +92,4 @@ CompiledShape compileShape(const Shape& shape) {
                         shape.usesFillWindingRule ? Qt::WindingFill : Qt::OddEvenFill);
 }
 
-}  // namespace swf::render
+}  // namespace swf

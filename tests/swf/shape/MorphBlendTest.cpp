@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "swf/render/MorphBlend.h"
+#include "swf/shape/MorphBlend.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(MorphBlend, StraightEdgeMidpointOfFarCoordinates) {
     morph.startRecords = {move, StraightEdge{big - 4, -big + 6}};
     morph.endRecords = {move, CurvedEdge{0, 0, 0, 0}};
 
-    const swf::render::BlendedShape blended = swf::render::blendMorph(morph, 0.0);
+    const swf::BlendedShape blended = swf::blendMorph(morph, 0.0);
     ASSERT_EQ(blended.records.size(), 2u);
     const auto* edge = std::get_if<CurvedEdge>(&blended.records[1]);
     ASSERT_NE(edge, nullptr);

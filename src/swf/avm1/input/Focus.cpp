@@ -1,0 +1,161 @@
+#include "swf/avm1/input/Focus.h"
+
+#include "swf/avm1/Activation.h"
+#include "swf/avm1/Broadcaster.h"
+#include "swf/avm1/Interpreter.h"
+#include "swf/avm1/input/ButtonEvents.h"
+#include "swf/avm1/object/StageObject.h"
+#include "swf/runtime/Bounds.h"
+#include "swf/runtime/MovieClip.h"
+#include "swf/runtime/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace swf::avm1 {
+namespace {
+
+Value member(Activation& activation, const DisplayObject& object, const char* name) {
+    if (!object.script) return Value();
+    return activation.getMember(Value(static_cast<StageObject*>(object.script)), QString::fromLatin1(name));
+}
+
+Value scriptValue(Activation& activation, DisplayObject* object) {
+    return object ? Value(activation.vm().objectFor(*object)) : Value(Null{});
+}
+
+const EditText* fieldOf(const DisplayObject& object) {
+    return object.kind() == DisplayKind::EditText && object.character ? std::get_if<EditText>(object.character)
+                                                                      : nullptr;
+}
+
+bool isInputField(const DisplayObject& object) {
+    const EditText* field = fieldOf(object);
+    return field && !field->readOnly;
+}
+
+// Whether the Tab key stops at `object`: its tabEnabled when set, else buttons, input fields
+// and clips that act as buttons.
+bool tabStop(Activation& activation, const DisplayObject& object) {
+    const Value enabled = member(activation, object, "tabEnabled");
+    if (!enabled.isUndefined()) return activation.toBoolean(enabled);
+    switch (object.kind()) {
+        case DisplayKind::Button: return true;
+        case DisplayKind::EditText: return isInputField(object);
+        case DisplayKind::MovieClip: return takesMouse(activation, object);
+        default: return false;
+    }
+}
+
+void collectTabStops(Activation& activation, DisplayObject& object, std::vector<DisplayObject*>& out) {
+    if (!object.visible) return;
+    if (object.parent() && tabStop(activation, object)) out.push_back(&object);
+    auto* clip = dynamic_cast<MovieClip*>(&object);
+    if (!clip) return;
+    const Value children = member(activation, object, "tabChildren");
+    if (!children.isUndefined() && !activation.toBoolean(children)) return;
+    for (const auto& [depth, child] : clip->children()) collectTabStops(activation, *child, out);
+}
+
+std::optional<double> tabIndexOf(Activation& activation, const DisplayObject& object) {
+    const Value index = member(activation, object, "tabIndex");
+    if (index.isUndefined() || index.isNull()) return std::nullopt;
+    const double number = activation.toNumber(index);
+    if (std::isnan(number)) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+bool canTakeFocus(Activation& activation, const DisplayObject& object) {
+    switch (object.kind()) {
+        case DisplayKind::Button: return true;
+        case DisplayKind::EditText: {
+            const EditText* field = fieldOf(object);
+            return field && (!field->readOnly || !field->noSelect);
+        }
+        case DisplayKind::MovieClip:
+            return activation.toBoolean(member(activation, object, "focusEnabled")) || takesMouse(activation, object);
+        default: return false;
+    }
+}
+
+DisplayObject* focusedObject(Activation& activation) {
+    DisplayObject* object = activation.vm().input.focus.get();
+    return object && canTakeFocus(activation, *object) ? object : nullptr;
+}
+
+void setFocus(Activation& activation, DisplayObject* object, bool byKeyboard) {
+    InputState& input = activation.vm().input;
+    DisplayObject* old = focusedObject(activation);
+    Stage& stage = activation.vm().stage();
+    const bool highlight = byKeyboard && object && object->focusRect.value_or(stage.focusRects);
+    stage.focusHighlight = highlight ? DisplayHandle(*object) : DisplayHandle();
+    if (old == object) return;
+    input.focus = object ? DisplayHandle(*object) : DisplayHandle();
+    const Value oldValue = scriptValue(activation, old);
+    const Value newValue = scriptValue(activation, object);
+    if (old) {
+        const Value args[] = {newValue};
+        activation.callMethod(oldValue, QStringLiteral("onKillFocus"), args);
+    }
+    if (object) {
+        const Value args[] = {oldValue};
+        activation.callMethod(newValue, QStringLiteral("onSetFocus"), args);
+    }
+    Object* selection =
+        activation.getMember(Value(activation.vm().globals().global), QStringLiteral("Selection")).objectOrNull();
+    if (!selection) return;
+    const Value args[] = {oldValue, newValue};
+    broadcast(activation, selection, QStringLiteral("onSetFocus"), args);
+}
+
+void dropFocusFrom(Activation& activation, const DisplayObject& leaving) {
+    DisplayObject* focused = activation.vm().input.focus.get();
+    for (const DisplayObject* object = focused; object; object = object->parent())
+        if (object == &leaving) return setFocus(activation, nullptr, false);
+}
+
+std::vector<DisplayObject*> tabOrder(Activation& activation) {
+    std::vector<DisplayObject*> stops;
+    for (const auto& [number, level] : activation.vm().stage().levels()) collectTabStops(activation, *level, stops);
+    std::vector<std::pair<double, DisplayObject*>> indexed;
+    for (DisplayObject* object : stops)
+        if (const auto index = tabIndexOf(activation, *object)) indexed.emplace_back(*index, object);
+    if (!indexed.empty()) {
+        std::stable_sort(indexed.begin(), indexed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<DisplayObject*> order;
+        for (const auto& [index, object] : indexed) order.push_back(object);
+        return order;
+    }
+    // Without indices: by the top left corner on the stage, rows first.
+    std::vector<std::pair<QPointF, DisplayObject*>> placed;
+    for (DisplayObject* object : stops) {
+        const QRectF bounds = boundsThrough(*object, stageTransformOf(*object));
+        placed.emplace_back(bounds.isNull() ? QPointF() : bounds.topLeft(), object);
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+        return a.first.y() != b.first.y() ? a.first.y() < b.first.y() : a.first.x() < b.first.x();
+    });
+    std::vector<DisplayObject*> order;
+    for (const auto& [corner, object] : placed) order.push_back(object);
+    return order;
+}
+
+void tabFocus(Activation& activation, bool backwards) {
+    const std::vector<DisplayObject*> order = tabOrder(activation);
+    if (order.empty()) return;
+    DisplayObject* current = focusedObject(activation);
+    const auto at = std::find(order.begin(), order.end(), current);
+    std::size_t next = 0;
+    if (at == order.end())
+        next = backwards ? order.size() - 1 : 0;
+    else if (backwards)
+        next = (static_cast<std::size_t>(at - order.begin()) + order.size() - 1) % order.size();
+    else
+        next = (static_cast<std::size_t>(at - order.begin()) + 1) % order.size();
+    setFocus(activation, order[next], true);
+}
+
+}  // namespace swf::avm1
