@@ -47,8 +47,12 @@ public:
     QSize availableScreenSize() const override { return {1024, 768}; }
     int twipsPerPixel() const override { return 15; }
     bool anotherInstanceRunning() override { return false; }
+    bool passToRunningInstance(const QString&) override { return false; }
+    void onTextFromLaterStart(std::function<void(const QString&)>) override {}
     QString programFolder() const override { return {}; }
     QString commandLine() const override { return {}; }
+    QString workingFolder() const override { return {}; }
+    bool folderWritable(const QString&) const override { return false; }
     QString readUserRegistryValue(const QString&, const QString&) const override { return cache_; }
     void endProcess() override {}
     QString userDataFolder() const override { return {}; }

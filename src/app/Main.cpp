@@ -8,23 +8,32 @@
 #include "app/Startup.h"
 #include "app/frmMain.h"
 #include "platform/QtPlatform.h"
+#include "platform/QtTranslations.h"
 #include "skin/SkinDefinition.h"
 
 namespace rv {
 
 void LoadStartupSkin(Module1& m) {
-    if (LoadSkinFile(m) || m.Settings.SkinName == DefaultSkinName) return;
-    // Without a skin every bar button is nothing wide and the options dialog cannot be reached.
-    qWarning().noquote()
-        << QStringLiteral("skin \"%1\" could not be read; using \"%2\"").arg(m.Settings.SkinName, DefaultSkinName);
-    m.Settings.SkinName = DefaultSkinName;
-    LoadSkinFile(m);
+    if (LoadSkinFile(m)) return;
+    if (m.Settings.SkinName != DefaultSkinName) {
+        // Without a skin every bar button is nothing wide and the options dialog cannot be reached.
+        qWarning().noquote()
+            << QStringLiteral("skin \"%1\" could not be read; using \"%2\"").arg(m.Settings.SkinName, DefaultSkinName);
+        m.Settings.SkinName = DefaultSkinName;
+        if (LoadSkinFile(m)) return;
+    }
+    qWarning().noquote() << QStringLiteral("no skin could be read from %1").arg(SkinsFolder(m));
 }
 
 bool Main(Module1& m, Platform& platform) {
-    if (platform.anotherInstanceRunning()) return false;  // silently, passing nothing on
+    // The running instance plays the movie, or only comes to the front; this one ends, silently.
+    if (platform.anotherInstanceRunning()) {
+        platform.passToRunningInstance(handOverText(platform.commandLine(), platform.workingFolder()));
+        return false;
+    }
     m.CommandLineMovie = commandLineMovieFrom(platform.commandLine());
     m.AppFolder = appFolderFrom(platform.programFolder());
+    m.SettingsFolder = settingsFolderFor(platform.folderWritable(m.AppFolder), platform.userConfigFolder());
     LoadSettings(m);
     LoadStartupSkin(m);
     return true;
@@ -35,6 +44,7 @@ int runProgram(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("reel-vortex"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setQuitOnLastWindowClosed(false);  // only the main window's closing step ends the run
+    const auto qtTexts = installQtJapanese();
 
     QtPlatform platform;
     Module1 m;

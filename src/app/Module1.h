@@ -22,6 +22,8 @@ struct Module1 {
     // Start-up.
     QString AppFolder;         // the program folder, ending with the separator
     QString CommandLineMovie;  // the command-line text when it names a movie, else empty
+    // Where the settings file lives when not in AppFolder (empty), ending with the separator.
+    QString SettingsFolder;
 
     // Skin definition: picture file names relative to the skins folder.
     std::array<QString, SkinSlotCount> SkinImages;

@@ -71,16 +71,25 @@ std::int32_t numberField(const QString& field) {
     return ok ? value : 0;
 }
 
-QString settingsPath(const Module1& m) { return m.AppFolder + SettingsFileName; }
+QString settingsPath(const Module1& m) {
+    return (m.SettingsFolder.isEmpty() ? m.AppFolder : m.SettingsFolder) + SettingsFileName;
+}
 
-bool writeSettingsFile(const QString& path, const Settings& settings) {
-    QSaveFile file(path);
+bool writeSettingsFile(const Module1& m) {
+    // The program folder is there; a folder of the user's configuration may not be yet.
+    if (!m.SettingsFolder.isEmpty()) QDir().mkpath(m.SettingsFolder);
+    QSaveFile file(settingsPath(m));
     if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(settingsLine(settings));
+    file.write(settingsLine(m.Settings));
     return file.commit();
 }
 
 }  // namespace
+
+QString settingsFolderFor(bool appFolderWritable, const QString& userConfigFolder) {
+    if (appFolderWritable || userConfigFolder.isEmpty()) return QString();
+    return userConfigFolder + QStringLiteral("/reel-vortex/");
+}
 
 Settings defaultSettings() {
     Settings s;
@@ -135,9 +144,9 @@ void LoadSettings(Module1& m) {
         return;
     }
     m.Settings = defaultSettings();
-    writeSettingsFile(settingsPath(m), m.Settings);  // a failed write is ignored: the defaults stay in memory
+    writeSettingsFile(m);  // a failed write is ignored: the defaults stay in memory
 }
 
-bool SaveSettings(const Module1& m) { return writeSettingsFile(settingsPath(m), m.Settings); }
+bool SaveSettings(const Module1& m) { return writeSettingsFile(m); }
 
 }  // namespace rv

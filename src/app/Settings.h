@@ -48,10 +48,15 @@ QByteArray settingsLine(const Settings& settings);
 // Reads the eight fields from the text of a settings file; nothing when the text ends first.
 std::optional<Settings> parseSettings(const QString& text);
 
-// Fills m.Settings from AppFolder + "RV36.ini", or with the defaults (then written to the file).
+// Module1::SettingsFolder: empty (the program folder) when the program may write there or the
+// user's configuration folder is unknown, else "reel-vortex/" in the configuration folder.
+QString settingsFolderFor(bool appFolderWritable, const QString& userConfigFolder);
+
+// Fills m.Settings from the settings folder's "RV36.ini", or with the defaults (then written to the file).
 void LoadSettings(Module1& m);
 
-// Writes m.Settings to AppFolder + "RV36.ini", replacing the file. False when it could not be written.
+// Writes m.Settings to the settings folder's "RV36.ini", replacing the file (and making the folder). False when it
+// could not be written.
 bool SaveSettings(const Module1& m);
 
 }  // namespace rv

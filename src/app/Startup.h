@@ -9,6 +9,10 @@ namespace rv {
 // The text is not trimmed, unquoted or split.
 QString commandLineMovieFrom(const QString& commandLine);
 
+// What a second start hands to the running instance: its command-line movie, a relative path
+// made absolute from the folder it was started in; empty when the command line names no movie.
+QString handOverText(const QString& commandLine, const QString& workingFolder);
+
 // The program folder ending with the separator ("/" stays "/").
 QString appFolderFrom(const QString& programFolder);
 

@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -9,6 +10,7 @@
 #include "app/Module1.h"
 #include "app/ProgramTitle.h"
 #include "app/Settings.h"
+#include "app/Startup.h"
 #include "app/Twips.h"
 #include "app/WidgetTwips.h"
 #include "app/frmMainView.h"
@@ -24,9 +26,11 @@
 #include "skin/ButtonCommands.h"
 #include "skin/ButtonHover.h"
 #include "skin/ImageBox.h"
+#include "skin/KeyCommands.h"
 #include "skin/MiscMenu.h"
 #include "skin/MiscMenuCommands.h"
 #include "skin/PictureBox.h"
+#include "skin/SkinColors.h"
 #include "skin/WindowLayout.h"
 
 namespace rv {
@@ -84,10 +88,12 @@ void frmMain::load() {
         m_.CurrentMovie = m_.CommandLineMovie;
         subOLE();
     }
+    platform_.onTextFromLaterStart([this](const QString& text) { takeLaterStart(text); });
 }
 
 void frmMain::DrawButtonStrip() {
     drawButtonPictures(bar());
+    Flash->setMessageColors(skinMessageColors(m_));
     platform_.yield();  // a pointer move may highlight a button before the layout
     frmResize();
 }
@@ -145,6 +151,7 @@ void frmMain::setUpCommands() {
     commands_ = std::make_unique<ButtonCommands>(m_, platform_, *flashOps_, *view_);
     mnuMisc = new MiscMenu(this);
     connectMiscMenu();
+    setUpKeys();
     // A movie played from the search window renames the window and empties the bookmarks.
     search_ = std::make_unique<SearchWindowHost>(m_, platform_,
                                                  MainWindowLink{*flashOps_,
@@ -173,6 +180,35 @@ void frmMain::connectMiscMenu() {
     connect(mnuMisc->mnuClearCount, &QAction::triggered, this, [this] { ClearBookmarks(m_, *view_); });
     connect(mnuMisc->mnuOption, &QAction::triggered, this, [this] { OptionsCommand(platform_, *flashOps_, *view_); });
     connect(mnuMisc->mnuVersion, &QAction::triggered, this, [this] { VersionCommand(platform_); });
+}
+
+// Shortcuts of the window rather than key handlers: they reach the window whichever of its
+// controls has the keyboard, and a movie that wants one of these keys can still claim it first.
+void frmMain::setUpKeys() {
+    for (const KeyBinding& key : mainWindowKeys()) {
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence(key.keys));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, key] { runKey(key); });
+        addAction(action);
+    }
+}
+
+void frmMain::runKey(const KeyBinding& key) {
+    switch (key.command) {
+        case KeyCommand::ToggleFullScreen:
+            if (frmFull* full = view_->fullScreenWindow(); full && full->isVisible()) {
+                full->leave();
+                break;
+            }
+            [[fallthrough]];
+        case KeyCommand::FullScreen: FullScreenCommand(m_, platform_, *view_); break;
+        case KeyCommand::Open: OpenMovie(m_, platform_, *flashOps_, *view_); break;
+        case KeyCommand::PlayOrPause: commands_->playOrPause(); break;
+        case KeyCommand::StepBack: commands_->stepOnce(0); break;
+        case KeyCommand::StepForward: commands_->stepOnce(4); break;
+        case KeyCommand::JumpToBookmark: JumpToBookmark(m_, *flashOps_, key.slot); break;
+    }
 }
 
 void frmMain::showSearchWindow() { search_->show(); }
@@ -214,10 +250,25 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::dropFiles(const QMimeData* data) {
     if (!data || !data->hasUrls()) return;
-    if (auto movie = droppedMovie(data->urls())) {
-        m_.CurrentMovie = *movie;
-        subOLE();
+    if (auto movie = droppedMovie(data->urls())) playAsDropped(*movie);
+}
+
+void frmMain::playAsDropped(const QString& movie) {
+    m_.CurrentMovie = movie;
+    subOLE();
+}
+
+void frmMain::takeLaterStart(const QString& text) {
+    const QString movie = commandLineMovieFrom(text);
+    if (!movie.isEmpty()) {
+        // The full-screen window gives its movie back first, so it does not hold on to the old one.
+        if (frmFull* full = view_->fullScreenWindow()) full->close();
+        playAsDropped(movie);
     }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 }  // namespace rv

@@ -13,6 +13,7 @@ class QMimeData;
 namespace rv {
 
 class ButtonCommands;
+struct KeyBinding;
 class ImageBox;
 class MiscMenu;
 class MovieControl;
@@ -47,6 +48,9 @@ public:
 
     // Plays CurrentMovie as a dropped movie.
     void subOLE();
+    // What a later start of the program hands over: the movie it was given plays as a dropped
+    // one (an empty text names none), and the window comes to the front.
+    void takeLaterStart(const QString& text);
     // The scrub loop of the step buttons; runs inside the press until the release.
     void subNext();
     // True while a step button is held.
@@ -78,9 +82,12 @@ private:
     void picBar1MouseMove(QPoint pos);
     void setUpCommands();
     void connectMiscMenu();
+    void setUpKeys();
+    void runKey(const KeyBinding& key);
     void picBar1MouseDown(QPoint pos, Qt::MouseButton button);
     void picBar1MouseUp(Qt::MouseButton button);
     void dropFiles(const QMimeData* data);
+    void playAsDropped(const QString& movie);
 
     Module1& m_;
     Platform& platform_;

@@ -34,6 +34,10 @@ std::optional<QString> escapedStringValue(const QString& value) {
 }
 
 std::optional<QByteArray> desktopEntryText(const QString& appFolder) {
+    return desktopEntryText(appFolder, appFolder + ProgramIconFileName);
+}
+
+std::optional<QByteArray> desktopEntryText(const QString& appFolder, const QString& icon) {
     // %f: the file manager hands over one local path, whole, as the program's only argument.
     QString command = quotedExecArgument(appFolder + ProgramFileName) + QStringLiteral(" %f");
     // Some launchers look the program up before they turn "%%" back into "%", find no such file
@@ -42,8 +46,8 @@ std::optional<QByteArray> desktopEntryText(const QString& appFolder) {
     if (appFolder.contains(QLatin1Char('%')))
         command.prepend(ShellCommand + QLatin1Char(' ') + quotedExecArgument(RunArgumentsScript) + QLatin1Char(' '));
     const auto exec = escapedStringValue(command);
-    const auto icon = escapedStringValue(appFolder + ProgramIconFileName);
-    if (!exec || !icon) return std::nullopt;
+    const auto iconValue = escapedStringValue(icon);
+    if (!exec || !iconValue) return std::nullopt;
     const QString text = QStringLiteral(
                              "[Desktop Entry]\n"
                              "Type=Application\n"
@@ -54,7 +58,7 @@ std::optional<QByteArray> desktopEntryText(const QString& appFolder) {
                              "Terminal=false\n"
                              "Categories=AudioVideo;Video;Player;\n"
                              "MimeType=%3;\n")
-                             .arg(*exec, *icon, MovieMimeTypes.join(QLatin1Char(';')), ProgramTitle);
+                             .arg(*exec, *iconValue, MovieMimeTypes.join(QLatin1Char(';')), ProgramTitle);
     return text.toUtf8();
 }
 

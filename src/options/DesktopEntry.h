@@ -30,8 +30,10 @@ QString quotedExecArgument(const QString& argument);
 std::optional<QString> escapedStringValue(const QString& value);
 
 // The whole entry for the program in `appFolder` (ending with the separator): the program
-// itself with the movie's path as its one argument, its icon, and the movie types.
-// Nothing when the folder's name cannot be written into an entry.
+// itself with the movie's path as its one argument, its icon (a file's path, or a name of the
+// icon theme), and the movie types. Nothing when a name cannot be written into an entry.
+std::optional<QByteArray> desktopEntryText(const QString& appFolder, const QString& icon);
+// The same with the icon file in the program folder, for a program that is not installed.
 std::optional<QByteArray> desktopEntryText(const QString& appFolder);
 
 }  // namespace rv

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace rv {
 
@@ -16,8 +17,9 @@ enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 struct FileDialogRequest {
     QString title;
-    QString initialName;  // folder and/or file name the dialog starts with
-    QString filter;       // Qt filter syntax: "Name (*.ext);;All Files (*)"
+    QString initialName;         // folder and/or file name the dialog starts with
+    QString filter;              // Qt filter syntax: "Name (*.ext);;All Files (*)"
+    QString defaultSuffix = {};  // a save dialog adds it to a name chosen without an extension
 };
 
 class Platform {
@@ -32,7 +34,8 @@ public:
                                      MessageIcon icon) = 0;
     // Cancel is an empty result.
     virtual QString openFileName(const FileDialogRequest& request) = 0;
-    // Asks the user before a chosen file that exists is replaced; a "no" leaves the dialog open.
+    // Asks the user before a chosen file that exists is replaced (with the default suffix added,
+    // when the request has one and the name no extension); a "no" leaves the dialog open.
     virtual QString saveFileName(const FileDialogRequest& request) = 0;
 
     virtual void setClipboardImage(const QImage& image) = 0;
@@ -49,8 +52,16 @@ public:
 
     // True when another instance of the program already runs in this user session.
     virtual bool anotherInstanceRunning() = 0;
+    // Hands a text to the instance that runs; false when it cannot be reached.
+    virtual bool passToRunningInstance(const QString& text) = 0;
+    // Calls `handler` with each text a later start hands over, from the event loop; texts that
+    // came before it was set are handed to it at once.
+    virtual void onTextFromLaterStart(std::function<void(const QString&)> handler) = 0;
     virtual QString programFolder() const = 0;  // without a trailing separator, as the system gives it
     virtual QString commandLine() const = 0;    // the arguments after the program name, joined by blanks
+    virtual QString workingFolder() const = 0;  // the folder the program was started in
+    // True when the program may make and replace files in `folder`.
+    virtual bool folderWritable(const QString& folder) const = 0;
 
     // The value `name` of the registry key `key` of the user's store, or an empty text.
     virtual QString readUserRegistryValue(const QString& key, const QString& name) const = 0;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -12,11 +13,17 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include "platform/InstanceChannel.h"
+#include "platform/MessageBox.h"
 #include "platform/RegistryStore.h"
 
 namespace rv {
 
-QtPlatform::QtPlatform() = default;
+// The runtime folder is private to the user ($XDG_RUNTIME_DIR, or a folder Qt makes with the
+// same rights).
+QtPlatform::QtPlatform()
+    : instances_(std::make_unique<InstanceChannel>(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))) {
+}
 QtPlatform::~QtPlatform() { setHourglass(false); }
 
 void QtPlatform::yield() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
@@ -25,22 +32,8 @@ void QtPlatform::beep() { QApplication::beep(); }
 
 MessageAnswer QtPlatform::messageBox(const QString& text, const QString& title, MessageButtons buttons,
                                      MessageIcon icon) {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title);
-    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));  // CR LF breaks a line
-    switch (icon) {
-        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-        case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    }
-    switch (buttons) {
-        case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-        case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    }
-    switch (box.exec()) {
+    const auto box = makeMessageBox(text, title, buttons, icon, QApplication::activeWindow());
+    switch (box->exec()) {
         case QMessageBox::Yes: return MessageAnswer::Yes;
         case QMessageBox::No: return MessageAnswer::No;
         case QMessageBox::Cancel: return MessageAnswer::Cancel;
@@ -54,10 +47,14 @@ QString QtPlatform::openFileName(const FileDialogRequest& request) {
 }
 
 QString QtPlatform::saveFileName(const FileDialogRequest& request) {
-    // The dialog asks before a file already there is replaced; the path comes back exactly as
-    // chosen, with no extension added.
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), request.title, request.initialName,
-                                        request.filter);
+    // The dialog asks before a file already there is replaced, after it added the default suffix,
+    // so it asks about the file that will be written.
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialName, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 void QtPlatform::setClipboardImage(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
@@ -96,18 +93,12 @@ int QtPlatform::twipsPerPixel() const {
     return tpp > 0 ? tpp : 15;
 }
 
-// One lock file in the user's runtime folder (private to the user), held for the whole run.
-// A lock left by a crashed instance is stale and taken over.
-bool QtPlatform::anotherInstanceRunning() {
-    if (instanceLock_) return false;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) return false;
-    QDir().mkpath(folder);
-    auto lock = std::make_unique<QLockFile>(folder + QStringLiteral("/reel-vortex.lock"));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return lock->error() == QLockFile::LockFailedError;
-    instanceLock_ = std::move(lock);
-    return false;
+bool QtPlatform::anotherInstanceRunning() { return instances_->anotherRunning(); }
+
+bool QtPlatform::passToRunningInstance(const QString& text) { return instances_->send(text); }
+
+void QtPlatform::onTextFromLaterStart(std::function<void(const QString&)> handler) {
+    instances_->onReceived(std::move(handler));
 }
 
 QString QtPlatform::programFolder() const { return QCoreApplication::applicationDirPath(); }
@@ -116,6 +107,13 @@ QString QtPlatform::commandLine() const {
     QStringList args = QCoreApplication::arguments();
     if (!args.isEmpty()) args.removeFirst();
     return args.join(QLatin1Char(' '));
+}
+
+QString QtPlatform::workingFolder() const { return QDir::currentPath(); }
+
+bool QtPlatform::folderWritable(const QString& folder) const {
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
 }
 
 QString QtPlatform::readUserRegistryValue(const QString& key, const QString& name) const {

@@ -1,7 +1,6 @@
 // The Platform of a running program: Qt widgets, the X11/Wayland session, the file system.
 #pragma once
 
-#include <QLockFile>
 #include <memory>
 
 #include "platform/Platform.h"
@@ -9,6 +8,8 @@
 class QWidget;
 
 namespace rv {
+
+class InstanceChannel;
 
 class QtPlatform final : public Platform {
 public:
@@ -29,8 +30,12 @@ public:
     QSize availableScreenSize() const override;
     int twipsPerPixel() const override;
     bool anotherInstanceRunning() override;
+    bool passToRunningInstance(const QString& text) override;
+    void onTextFromLaterStart(std::function<void(const QString&)> handler) override;
     QString programFolder() const override;
     QString commandLine() const override;
+    QString workingFolder() const override;
+    bool folderWritable(const QString& folder) const override;
     QString readUserRegistryValue(const QString& key, const QString& name) const override;
     void endProcess() override;
     QString userDataFolder() const override;
@@ -38,7 +43,7 @@ public:
     bool runTool(const QString& name, const QStringList& arguments) override;
 
 private:
-    std::unique_ptr<QLockFile> instanceLock_;
+    std::unique_ptr<InstanceChannel> instances_;
     bool hourglass_ = false;
 };
 

@@ -40,6 +40,13 @@ QImage cutOutMovieArea(const QImage& windowPicture, const WindowSizes& sizes, in
     return result;
 }
 
+QString withBitmapExtension(const QString& path) {
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0 && dot < name.size() - 1) return path;
+    return path + (name.endsWith(QLatin1Char('.')) && name.size() > 1 ? BitmapSuffix : QLatin1Char('.') + BitmapSuffix);
+}
+
 namespace {
 
 void yieldTimes(Platform& platform, int times) {
@@ -72,10 +79,10 @@ void CaptureMovie(const Module1& m, Platform& platform, MovieOps& flash, MainWin
 
     if (platform.messageBox(CaptureQuestion, CaptureTitle, MessageButtons::YesNo, MessageIcon::Question) ==
         MessageAnswer::Yes) {
-        const QString path = platform.saveFileName({QString(), saveDialogName(m), BitmapFileFilter});
+        const QString path = platform.saveFileName({QString(), saveDialogName(m), BitmapFileFilter, BitmapSuffix});
         platform.yield();
-        // Exactly the chosen path, whatever its extension; a failed write is not reported.
-        if (!path.isEmpty()) result.save(path, "BMP");
+        // The chosen path keeps any extension it has; a failed write is not reported.
+        if (!path.isEmpty()) result.save(withBitmapExtension(path), "BMP");
     }
     flash.setLoop(true);
     if (m.IsPlaying) flash.play();

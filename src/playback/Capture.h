@@ -21,6 +21,11 @@ inline const QString CaptureQuestion = QStringLiteral(
     "キャプチャーした画像を保存しますか？\r\n（保存しなくてもキャプチャーした画像はクリップボードに残っています。）");
 inline const QString CaptureTitle = ProgramTitle + QStringLiteral(" ..:: キャプチャー ::..");
 inline const QString BitmapFileFilter = QStringLiteral("Bitmap (*.bmp)");
+inline const QString BitmapSuffix = QStringLiteral("bmp");
+
+// The path a capture is saved under: the chosen one, with ".bmp" added when its file name has no
+// extension (no dot but a leading one, or only a trailing one).
+QString withBitmapExtension(const QString& path);
 
 // The part of the window picture (origin at the window's outer top-left corner) that is cut out
 // and stretched over the whole result, in twips: one side border across, the caption and

@@ -6,6 +6,8 @@
 #include "swf/render/Renderer.h"
 #include "swf/render/StageTransform.h"
 
+#include <QDebug>
+#include <QFileInfo>
 #include <QPainter>
 #include <algorithm>
 
@@ -32,9 +34,15 @@ void MovieControl::setMovie(const QString& path) {
     moviePath_ = path;
     frame_ = 0;
     running_ = false;
+    unplayable_ = false;
     if (!path.isEmpty()) {
-        // An unreadable file leaves no player: only the background shows.
-        if (auto movie = swf::loadMovieFile(path)) {
+        // A file that cannot be played leaves no player; the message stands in for it.
+        auto movie = swf::loadMovieFile(path);
+        const auto problem = movie ? nothingToPlay(**movie) : std::optional(movie.error().toString());
+        if (problem) {
+            unplayable_ = true;
+            qWarning().noquote() << QStringLiteral("cannot play %1: %2").arg(path, *problem);
+        } else {
             player_ = std::make_unique<swf::Player>(*movie);
             player_->setMoviePath(path);
             player_->setLoop(loop_);
@@ -93,23 +101,46 @@ void MovieControl::setBackgroundColor(std::int32_t color) {
     update();
 }
 
-QColor MovieControl::shownBackground() const {
-    if (backgroundColor_ >= 0) return QColor::fromRgb(static_cast<QRgb>(backgroundColor_ & 0xFFFFFF));
+void MovieControl::setMessageColors(const MessageColors& colors) {
+    messageColors_ = colors;
+    update();
+}
+
+// White with no movie, as the stage of a movie that sets no colour.
+QColor MovieControl::movieBackground() const {
     if (!player_) return Qt::white;
     swf::Rgba own = player_->backgroundColor();
     own.a = 255;
     return swf::render::toQColor(own);
 }
 
+namespace {
+
+swf::Rgba opaqueRgba(const QColor& c) {
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue()), 255};
+}
+
+}  // namespace
+
 void MovieControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), shownBackground());
-    if (!player_ || !renderer_) return;
+    if (unplayable_) {
+        drawUnplayableMessage(painter, rect(), QFileInfo(moviePath_).fileName(), messageColors_);
+        return;
+    }
+    const QColor bands = bandColor(backgroundColor_, movieBackground());
+    if (!player_ || !renderer_) {
+        painter.fillRect(rect(), bands);
+        return;
+    }
     const swf::Rect& stage = player_->movie().header.stage;
+    const QRectF stageTwips(stage.xMin, stage.yMin, stage.width(), stage.height());
     const auto mode = static_cast<swf::render::ScaleMode>(std::clamp(scaleMode_, 0, 2));
-    const QTransform toDevice = swf::render::stageTransform(
-        QRectF(stage.xMin, stage.yMin, stage.width(), stage.height()), QSizeF(size()), mode);
-    renderer_->draw(painter, player_->root(), toDevice);
+    const QTransform toDevice = swf::render::stageTransform(stageTwips, QSizeF(size()), mode);
+    const swf::render::Backdrop backdrop{opaqueRgba(movieBackground()), opaqueRgba(bands), toDevice.mapRect(stageTwips)};
+    // Blend modes read what lies below, so the stage is drawn on a picture of its own first.
+    painter.drawImage(0, 0, renderer_->drawStage(player_->root(), backdrop, size(), toDevice));
 }
 
 }  // namespace rv

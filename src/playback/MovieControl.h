@@ -3,6 +3,7 @@
 #pragma once
 
 #include "playback/FrameClock.h"
+#include "playback/MovieArea.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -27,7 +28,7 @@ public:
     ~MovieControl() override;
 
     // A path loads that movie and shows its first frame; an empty text unloads it.
-    // A file that cannot be read shows only the background.
+    // A file that cannot be played shows a message naming it instead, and the reason goes to the log.
     void setMovie(const QString& path);
     QString movie() const { return moviePath_; }  // the path last set, empty when none
 
@@ -49,16 +50,21 @@ public:
     std::int32_t scaleMode() const { return scaleMode_; }
     void setScaleMode(std::int32_t mode);
 
-    // Negative: the movie's own background colour; 0 ... 0xFFFFFF replaces it (0xRRGGBB).
+    // The colour around the stage: negative keeps the movie's own background there; 0 ... 255 is a
+    // grey level (black to white). The stage itself always shows the movie's own background.
     std::int32_t backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(std::int32_t color);
+
+    // The colours of the message shown for a file that cannot be played.
+    const MessageColors& messageColors() const { return messageColors_; }
+    void setMessageColors(const MessageColors& colors);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void advance();
-    QColor shownBackground() const;
+    QColor movieBackground() const;
 
     QString moviePath_;
     std::unique_ptr<swf::Player> player_;  // null when no movie is loaded or it could not be read
@@ -71,6 +77,8 @@ private:
     std::int32_t frame_ = 0;
     std::int32_t scaleMode_ = 0;
     std::int32_t backgroundColor_ = -1;
+    bool unplayable_ = false;  // a movie was set that cannot be played
+    MessageColors messageColors_;
 };
 
 }  // namespace rv

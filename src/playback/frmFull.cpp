@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 
 #include "app/Twips.h"
 #include "platform/Platform.h"
@@ -28,17 +29,24 @@ frmFull::frmFull(const Module1& m, Platform& platform, MovieControl& mainFlash, 
     Flash2->setObjectName(QStringLiteral("Flash2"));
     mainOps_ = std::make_unique<MovieControlOps>(mainFlash_);
     fullOps_ = std::make_unique<MovieControlOps>(*Flash2);
+    // F11 belongs to the main window's keys, which reach this window too and toggle full screen.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &frmFull::leave);
 }
 
 frmFull::~frmFull() = default;
 
 void frmFull::load() {
+    // The window manager is told that the window is full screen, so that it puts it above its
+    // panels and gives it the keyboard; the place and size are set all the same.
     show();
     move(0, 0);
     const QSize screen = platform_.screenSize();
     resize(screen);
+    setWindowState(windowState() | Qt::WindowFullScreen);  // after the resize, which would clear it
+    activateWindow();
     Flash2->setBackgroundColor(mainFlash_.backgroundColor());
     Flash2->setScaleMode(mainFlash_.scaleMode());
+    Flash2->setMessageColors(mainFlash_.messageColors());
     const int tpp = platform_.twipsPerPixel();
     const int margin = twipsToPixels(MarginTwips, tpp);
     const int widthTwips = pixelsToTwips(screen.width(), tpp) - 2 * MarginTwips;
@@ -57,6 +65,10 @@ void frmFull::load() {
 // margin counts.
 void frmFull::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || Flash2->geometry().contains(event->position().toPoint())) return;
+    leave();
+}
+
+void frmFull::leave() {
     if (cancelHandOver()) return;
     handBack();
     platform_.yield();

@@ -1,5 +1,6 @@
 // The full-screen window: the current movie on the whole screen inside a black margin; a click
-// on the margin, or closing the window in any other way, gives the movie back to the main window.
+// on the margin, Esc or F11, or closing the window in any other way, gives the movie back to the
+// main window.
 #pragma once
 
 #include <QWidget>
@@ -21,6 +22,10 @@ public:
 
     // Shows the window over the whole screen and takes the movie over, ten frames back.
     void load();
+
+    // What a click on the margin does: the movie goes back and the window closes. Esc here, and
+    // F11 of the main window's keys, do the same.
+    void leave();
 
     MovieControl* Flash2 = nullptr;
 

@@ -59,7 +59,7 @@ void ButtonCommands::subNext() {
             IsHolding = false;
             return;
         }
-        step(stepFrames);
+        step(m_.HoverButton, stepFrames);
         platform_.yield();
         platform_.yield();
         platform_.yield();
@@ -72,8 +72,8 @@ void ButtonCommands::subNext() {
 
 // Wraps only from exactly the last frame forward, or exactly frame 0 backward; other steps may
 // pass either end, and the control is given the number as it is.
-void ButtonCommands::step(std::int32_t stepFrames) {
-    if (m_.HoverButton == StepForward) {
+void ButtonCommands::step(std::int32_t button, std::int32_t stepFrames) {
+    if (button == StepForward) {
         if (flash_.frameNum() == flash_.totalFrames())
             flash_.setFrameNum(0);
         else
@@ -83,6 +83,23 @@ void ButtonCommands::step(std::int32_t stepFrames) {
             flash_.setFrameNum(flash_.totalFrames());
         else
             setFrameIfRepresentable(flash_, std::int64_t{flash_.frameNum()} - stepFrames);
+    }
+}
+
+void ButtonCommands::stepOnce(std::int32_t button) {
+    if (m_.CurrentMovie.isEmpty() || !isStepButton(button)) return;
+    step(button, scrubStep(flash_.totalFrames()));
+    ApplyPlayState(m_, flash_);
+}
+
+void ButtonCommands::playOrPause() {
+    if (m_.IsPlaying) {
+        runCommand(Pause);
+    } else if (flash_.movie().isEmpty()) {
+        runCommand(Play);
+    } else {
+        flash_.play();
+        m_.IsPlaying = true;
     }
 }
 

@@ -28,12 +28,19 @@ public:
     // The scrub loop: steps the movie once per pass until IsHolding goes False.
     void subNext();
 
+    // One step of a step button (0 back, 4 forward) as a scrub pass makes it, then the play
+    // state; nothing while no movie was opened or dropped.
+    void stepOnce(std::int32_t button);
+    // Pauses a playing movie; plays a paused one on from its frame, or, when the control holds
+    // no movie, runs the play button's command.
+    void playOrPause();
+
     // True from a press on a step button until the next release of the left button.
     bool IsHolding = false;
 
 private:
     void runCommand(std::int32_t button);
-    void step(std::int32_t stepFrames);
+    void step(std::int32_t button, std::int32_t stepFrames);
 
     Module1& m_;
     Platform& platform_;

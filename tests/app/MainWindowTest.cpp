@@ -31,6 +31,53 @@ TEST_F(MainTest, SecondInstanceEndsBeforeReadingOrWritingAnything) {
     EXPECT_FALSE(folder.exists("RV36.ini"));
 }
 
+// The second start hands its movie to the running instance, a relative path made whole from
+// where it was started, and nothing when it names none; then it ends.
+TEST_F(MainTest, SecondInstanceHandsItsMovieOverAndEnds) {
+    struct HandOverCase {
+        const char* arguments;
+        const char* passed;
+    };
+    const HandOverCase cases[] = {{"/movies/intro.swf", "/movies/intro.swf"},
+                                  {"intro.SWF", "/home/user/films/intro.SWF"},
+                                  {"../a b/c.swf", "/home/user/films/../a b/c.swf"},
+                                  {"", ""},
+                                  {"notes.txt", ""},
+                                  {"\"/movies/intro.swf\"", ""}};
+    platform.otherInstance = true;
+    platform.startedIn = "/home/user/films";
+    for (const HandOverCase& c : cases) {
+        platform.passedOn.clear();
+        platform.arguments = c.arguments;
+        EXPECT_FALSE(Main(m, platform));
+        EXPECT_EQ(platform.passedOn, std::vector<QString>{c.passed}) << c.arguments;
+    }
+    EXPECT_FALSE(folder.exists("RV36.ini"));
+}
+
+// The settings file stays beside the program unless the program may not write there; then it
+// lives in the user's configuration folder, made when needed.
+TEST_F(MainTest, SettingsLiveInTheConfigurationFolderWhenTheProgramFolderIsReadOnly) {
+    test::TempFolder config;
+    platform.configFolder = config.path() + "xdg";
+    platform.readOnlyFolders = {folder.path()};
+    ASSERT_TRUE(Main(m, platform));
+    EXPECT_FALSE(folder.exists("RV36.ini"));
+    EXPECT_TRUE(config.exists("xdg/reel-vortex/RV36.ini"));
+    m.Settings.BackgroundLevel = 7;
+    ASSERT_TRUE(SaveSettings(m));
+    Module1 next;
+    ASSERT_TRUE(Main(next, platform));
+    EXPECT_EQ(next.Settings.BackgroundLevel, 7);
+    EXPECT_FALSE(folder.exists("RV36.ini"));
+
+    platform.readOnlyFolders.clear();
+    Module1 writable;
+    ASSERT_TRUE(Main(writable, platform));
+    EXPECT_TRUE(folder.exists("RV36.ini"));
+    EXPECT_EQ(writable.Settings.BackgroundLevel, 0) << "the program folder's own file, new";
+}
+
 TEST_F(MainTest, FirstInstanceTakesMovieFolderAndSettings) {
     platform.arguments = "/movies/intro.swf";
     ASSERT_TRUE(Main(m, platform));

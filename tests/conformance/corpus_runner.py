@@ -12,7 +12,7 @@ import tempfile
 # The command template the corpus README gives; {engine} is filled in here, the rest by score.py.
 COMMAND = (
     "{engine} --frames {{frames}} --trace --png {{png}} --size {{width}}x{{height}} "
-    "--quality {{quality}} {{swf}}"
+    "--quality {{quality}} --device-font={{font}} {{swf}}"
 )
 JOBS = 2
 

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <QThread>
 
 #include "platform/QtPlatform.h"
 
@@ -34,7 +34,17 @@ TEST(SingleInstance, OnlyTheFirstHolderRunsUntilItEnds) {
     EXPECT_FALSE(third.anotherInstanceRunning());
 }
 
-// The real program: a second start ends at once while the first keeps running.
+// Waits until the process has written `text` to its error output, gathering what it wrote.
+bool waitForError(QProcess& process, QString& written, const QString& text) {
+    for (int i = 0; i < 100 && !written.contains(text); ++i) {
+        process.waitForReadyRead(100);
+        written += QString::fromLocal8Bit(process.readAllStandardError());
+    }
+    return written.contains(text);
+}
+
+// The real program: a second start ends at once while the first keeps running, and hands its
+// movie over (a file that cannot be played, so that the first says so in its log).
 TEST(SingleInstance, SecondProgramEndsAtOnce) {
     RuntimeFolder runtime;
     QTemporaryDir programFolder;
@@ -54,14 +64,24 @@ TEST(SingleInstance, SecondProgramEndsAtOnce) {
     ASSERT_TRUE(QFile::exists(programFolder.path() + "/RV36.ini"));
     QFile::remove(programFolder.path() + "/RV36.ini");
 
-    for (const QStringList& args : {QStringList{}, QStringList{"/movies/intro.swf"}}) {
+    QTemporaryDir startedIn;
+    const std::pair<QStringList, QString> starts[] = {
+        {{}, QString()},
+        {{"/movies/intro.swf"}, "cannot play /movies/intro.swf: "},
+        {{"films/two.swf"}, "cannot play " + startedIn.path() + "/films/two.swf: "}};
+    QString firstLog;
+    for (const auto& [args, logged] : starts) {
         QProcess second;
         second.setProcessEnvironment(env);
+        second.setWorkingDirectory(startedIn.path());
         second.start(program, args);
         ASSERT_TRUE(second.waitForFinished(10000));
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), 0);
         EXPECT_FALSE(QFile::exists(programFolder.path() + "/RV36.ini")) << "the second start read or wrote settings";
+        if (!logged.isEmpty()) {
+            EXPECT_TRUE(waitForError(first, firstLog, logged)) << firstLog.toStdString();
+        }
     }
     EXPECT_EQ(first.state(), QProcess::Running);
     first.kill();

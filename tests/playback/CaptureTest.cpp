@@ -128,6 +128,34 @@ TEST_F(CaptureTest, YesSavesABitmapUnderExactlyTheChosenPath) {
     EXPECT_FALSE(folder.exists("shot.png.bmp"));
 }
 
+// A name chosen without an extension is saved with ".bmp"; the dialog is asked to add it itself.
+TEST_F(CaptureTest, YesSavesANameWithoutExtensionAsBmp) {
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    platform.saveAnswers.push_back(folder.path() + "shot");
+    CaptureMovie(m, platform, flash, view);
+    ASSERT_EQ(platform.saveRequests.size(), 1u);
+    EXPECT_EQ(platform.saveRequests[0].defaultSuffix, "bmp");
+    EXPECT_FALSE(folder.exists("shot"));
+    QImageReader reader(folder.path() + "shot.bmp");
+    EXPECT_EQ(reader.format(), "bmp");
+    EXPECT_EQ(reader.read().size(), QSize(300, 200));
+}
+
+TEST(CaptureName, GetsBmpOnlyWhenItHasNoExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/u/shot", "/home/u/shot.bmp"},
+        {"/home/u/shot.bmp", "/home/u/shot.bmp"},
+        {"/home/u/shot.png", "/home/u/shot.png"},
+        {"/home/u/shot.BMP", "/home/u/shot.BMP"},
+        {"/home/u/shot.", "/home/u/shot.bmp"},
+        {"/home/u/.shot", "/home/u/.shot.bmp"},
+        {"/home/u/my.pictures/shot", "/home/u/my.pictures/shot.bmp"},
+        {"/home/u/a.b.c", "/home/u/a.b.c"},
+        {"shot", "shot.bmp"},
+    };
+    for (const auto& [chosen, saved] : cases) EXPECT_EQ(withBitmapExtension(chosen), saved) << chosen;
+}
+
 TEST_F(CaptureTest, CancelledSaveWritesNothingAndTheOpenDialogStillOffersMovies) {
     m.IsPlaying = false;
     platform.messageAnswers.push_back(MessageAnswer::Yes);

@@ -40,6 +40,7 @@ TEST_F(FullScreenTest, CoversTheScreenWithTheMovieInsideABlackMargin) {
     EXPECT_TRUE(full->isVisible());
     EXPECT_TRUE(full->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(full->windowFlags() & Qt::Tool);  // no task-bar entry
+    EXPECT_TRUE(full->windowState() & Qt::WindowFullScreen) << "the window manager is told";
     EXPECT_EQ(full->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(full->Flash2->geometry(), QRect(16, 16, 1024 - 32, 768 - 32));
     EXPECT_EQ(full->palette().color(QPalette::Window), QColor(Qt::black));
@@ -121,6 +122,26 @@ TEST_F(FullScreenTest, LeavingDuringTheHandOverCancelsItCleanly) {
         EXPECT_EQ(again->Flash2->movie(), m.CurrentMovie);
         again->close();
         deleteClosed();
+    }
+}
+
+// Esc and F11 do what a click on the margin does, whichever control has the keyboard.
+TEST_F(FullScreenTest, EscAndF11GiveTheMovieBackAndCloseTheWindow) {
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_F11}) {
+        SCOPED_TRACE(key);
+        m.IsPlaying = false;
+        QPointer<frmFull> full = enter();
+        ASSERT_TRUE(full);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(full));
+        full->Flash2->stop();
+        full->Flash2->setFrameNum(18);
+        full->Flash2->setFocus();
+        QTest::keyClick(full->Flash2, key);
+        deleteClosed();
+        EXPECT_FALSE(full);
+        EXPECT_EQ(window->Flash->movie(), m.CurrentMovie);
+        EXPECT_EQ(window->Flash->frameNum(), 18);
+        EXPECT_FALSE(window->Flash->isRunning());
     }
 }
 

@@ -47,16 +47,13 @@ TEST_F(MovieControlTest, LoadingShowsTheFirstFrame) {
     EXPECT_EQ(shown().pixel(50, 50), Green);  // the movie's own background
 }
 
-TEST_F(MovieControlTest, AnUnreadableFileShowsOnlyTheBackground) {
+TEST_F(MovieControlTest, AnUnreadableFileHasNoFrames) {
     control.setMovie(path("broken.swf"));
     EXPECT_EQ(control.movie(), path("broken.swf"));
     EXPECT_EQ(control.totalFrames(), 0);
     control.setFrameNum(5);
     control.play();
     EXPECT_EQ(control.frameNum(), 0);
-    EXPECT_EQ(shown().pixel(50, 50), White);
-    control.setBackgroundColor(0x0000FF);
-    EXPECT_EQ(shown().pixel(50, 50), qRgb(0, 0, 255));
 }
 
 TEST_F(MovieControlTest, EmptyPathUnloads) {
@@ -146,32 +143,50 @@ struct BackgroundCase {
 
 class Backgrounds : public MovieControlTest, public ::testing::WithParamInterface<BackgroundCase> {};
 
-TEST_P(Backgrounds, NegativeMeansTheMovieOwn) {
+// The bands beside a square stage in a wide area take the background value; the stage keeps the
+// movie's own colour whatever the value, so that nothing the movie draws vanishes into it.
+TEST_P(Backgrounds, ColourTheBandsAroundTheStage) {
     control.setMovie(path("bar.swf"));
+    control.resize(200, 100);
     control.setBackgroundColor(GetParam().value);
     EXPECT_EQ(control.backgroundColor(), GetParam().value);
+    EXPECT_EQ(shown().pixel(5, 50), GetParam().shown) << "left band";
+    EXPECT_EQ(shown().pixel(195, 50), GetParam().shown) << "right band";
+    EXPECT_EQ(shown().pixel(100, 50), Green) << "stage";
+}
+
+// With no movie the whole area is the band: the options dialog's swatch.
+TEST_P(Backgrounds, FillAnAreaWithNoMovie) {
+    if (GetParam().value < 0) GTEST_SKIP() << "no movie, so no colour of its own";
+    control.setBackgroundColor(GetParam().value);
     EXPECT_EQ(shown().pixel(50, 50), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Backgrounds,
                          ::testing::Values(BackgroundCase{-1, Green}, BackgroundCase{-5, Green},
-                                           BackgroundCase{0, qRgb(0, 0, 0)}, BackgroundCase{255, qRgb(0, 0, 255)},
-                                           BackgroundCase{0x123456, qRgb(0x12, 0x34, 0x56)}));
+                                           BackgroundCase{0, qRgb(0, 0, 0)}, BackgroundCase{5, qRgb(5, 5, 5)},
+                                           BackgroundCase{125, qRgb(125, 125, 125)},
+                                           BackgroundCase{255, qRgb(255, 255, 255)},
+                                           BackgroundCase{260, qRgb(255, 255, 255)},
+                                           BackgroundCase{0x123456, qRgb(255, 255, 255)}));
 
 // A 200x100 area for a square stage: pixels 5 and 195 across, 50 down, tell the modes apart.
 TEST_F(MovieControlTest, ScaleModesPlaceTheStageCentred) {
+    const QRgb grey = qRgb(100, 100, 100);
     control.setMovie(path("bar.swf"));
-    control.setBackgroundColor(0x0000FF);
+    control.setBackgroundColor(100);
     control.resize(200, 100);
     control.setScaleMode(0);  // letterboxed: the stage spans x 50 ... 150
-    EXPECT_EQ(shown().pixel(5, 50), qRgb(0, 0, 255));
+    EXPECT_EQ(shown().pixel(5, 50), grey);
+    EXPECT_EQ(shown().pixel(45, 50), grey);
     EXPECT_EQ(shown().pixel(55, 50), Red);
-    control.setScaleMode(2);  // stretched: the bar is 20 pixels wide at the left
+    EXPECT_EQ(shown().pixel(65, 50), Green);
+    control.setScaleMode(2);  // stretched: the bar is 20 pixels wide at the left, no band
     EXPECT_EQ(shown().pixel(15, 50), Red);
-    EXPECT_EQ(shown().pixel(25, 50), qRgb(0, 0, 255));
+    EXPECT_EQ(shown().pixel(25, 50), Green);
     control.setScaleMode(1);  // cropped: twice the size, the top and bottom quarters cut off
     EXPECT_EQ(shown().pixel(15, 50), Red);
-    EXPECT_EQ(shown().pixel(25, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(shown().pixel(25, 5), Green);
 }
 
 }  // namespace

@@ -38,8 +38,15 @@ public:
     QSize availableScreenSize() const override { return available; }
     int twipsPerPixel() const override { return tpp; }
     bool anotherInstanceRunning() override { return otherInstance; }
+    bool passToRunningInstance(const QString& text) override {
+        passedOn.push_back(text);
+        return otherInstance;
+    }
+    void onTextFromLaterStart(std::function<void(const QString&)> handler) override { laterStart = std::move(handler); }
     QString programFolder() const override { return folder; }
     QString commandLine() const override { return arguments; }
+    QString workingFolder() const override { return startedIn; }
+    bool folderWritable(const QString& f) const override { return !readOnlyFolders.contains(f); }
     QString readUserRegistryValue(const QString& key, const QString& name) const override;
     void endProcess() override { ++processEnds; }
     QString userDataFolder() const override { return dataFolder; }
@@ -67,6 +74,8 @@ public:
     int pointerFrees = 0;
     int processEnds = 0;
     std::vector<std::pair<QString, QStringList>> toolRuns;  // only those of installed tools
+    std::vector<QString> passedOn;                          // texts handed to a running instance
+    std::function<void(const QString&)> laterStart;         // takes what a later start hands over
 
     // Machine facts.
     QSize screen{1024, 768};
@@ -75,6 +84,8 @@ public:
     bool otherInstance = false;
     QString folder = QStringLiteral("/opt/reel-vortex");
     QString arguments;
+    QString startedIn = QStringLiteral("/home/user");
+    std::set<QString> readOnlyFolders;
     // Empty by default, so that nothing can be written to the real home folder by mistake.
     QString dataFolder;
     QString configFolder;

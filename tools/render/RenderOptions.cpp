@@ -40,7 +40,7 @@ std::optional<Quality> parseQuality(const QString& text) {
 QString usageText() {
     return QStringLiteral(
         "usage: reel-vortex-render [--frames N] [--png FILE] [--size WxH] "
-        "[--quality low|medium|high|best] [--trace] [--info] [--actions] MOVIE.swf");
+        "[--quality low|medium|high|best] [--device-font=FILE] [--trace] [--info] [--actions] MOVIE.swf");
 }
 
 std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& arguments) {
@@ -70,6 +70,8 @@ std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& argu
             if (!quality)
                 return std::unexpected(QStringLiteral("--quality wants low, medium, high or best: %1").arg(value));
             options.quality = *quality;
+        } else if (argument.startsWith(QLatin1String("--device-font="))) {
+            options.deviceFont = argument.mid(argument.indexOf(u'=') + 1);
         } else if (argument == QLatin1String("--trace")) {
             options.trace = true;
         } else if (argument == QLatin1String("--info")) {

@@ -19,6 +19,7 @@ struct RenderOptions {
     bool trace = false;
     bool info = false;
     bool actions = false;  // list the movie's actions instead of playing it
+    QString deviceFont;    // the only font device text is drawn with; empty: the system's fonts
     QString moviePath;
 };
 

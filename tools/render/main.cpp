@@ -7,7 +7,9 @@
 #include "swf/player/Player.h"
 #include "swf/render/Renderer.h"
 #include "swf/render/StageImage.h"
+#include "swf/runtime/Stage.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -49,9 +51,11 @@ swf::render::RenderQuality qualityOf(Quality quality) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Drawing into an image needs no application object and no screen.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    // The fonts of the system need an application object; drawing into an image needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
 
     const auto options = parseRenderOptions(arguments);
     if (!options) {
@@ -78,6 +82,11 @@ int main(int argc, char** argv) {
 
     swf::Player player(*movie);
     player.setMoviePath(options->moviePath);
+    auto deviceFonts = std::make_shared<swf::text::DeviceFonts>(options->deviceFont);
+    if (!deviceFonts->isValid())
+        printLine(stderr,
+                  QStringLiteral("reel-vortex-render: warning: cannot read the font %1").arg(options->deviceFont));
+    player.stage().fonts().setDeviceFonts(std::move(deviceFonts));
     if (options->trace) player.setTraceSink([](const QString& line) { printLine(stdout, line); });
     // fscommand("quit") ends the run with the frame it was called in.
     for (int frame = 0; frame < options->frames && !player.quitRequested(); ++frame) player.tick();

@@ -2,15 +2,44 @@
 
 namespace swf::avm1 {
 
-ClassSetup defineClass(Interpreter& vm, const QString& name, NativeCall call, NativeCall construct, Object* prototype) {
+ClassSetup definePackagedClass(Interpreter& vm, Object* package, const QString& name, NativeCall call,
+                               NativeCall construct, Object* prototype) {
     Globals& g = vm.globals();
     if (!prototype) prototype = vm.newObject();
     FunctionObject* constructor = vm.newNativeFunction(call, construct);
     constructor->define(QStringLiteral("prototype"), Value(prototype), DontEnum | DontDelete);
     prototype->define(QStringLiteral("constructor"), Value(constructor), DontEnum | DontDelete);
-    g.global->define(name, Value(constructor), DontEnum);
+    package->define(name, Value(constructor), DontEnum);
     g.prototypes[name] = prototype;
     return {constructor, prototype};
+}
+
+ClassSetup defineClass(Interpreter& vm, const QString& name, NativeCall call, NativeCall construct, Object* prototype) {
+    return definePackagedClass(vm, vm.globals().global, name, call, construct, prototype);
+}
+
+Object* packageObject(Interpreter& vm, const QString& dottedName) {
+    Object* package = vm.globals().global;
+    for (const QString& part : dottedName.split(QLatin1Char('.'))) {
+        const Property* existing = package->own().find(part, true);
+        Object* next = existing ? existing->value.objectOrNull() : nullptr;
+        if (!next) {
+            next = vm.newObject();
+            package->define(part, Value(next), DontEnum);
+        }
+        package = next;
+    }
+    return package;
+}
+
+void defineAccessor(Interpreter& vm, Object* owner, const QString& name, NativeCall getter, NativeCall setter,
+                    std::uint32_t flags) {
+    Property* property = owner->own().find(name, true);
+    if (!property) property = &owner->own().add(name);
+    property->value = Value();
+    property->getter = vm.newNativeFunction(getter);
+    property->setter = setter ? vm.newNativeFunction(setter) : nullptr;
+    property->flags = flags;
 }
 
 }  // namespace swf::avm1

@@ -1,6 +1,7 @@
 #include "swf/avm1/Interpreter.h"
 
 #include "swf/avm1/Activation.h"
+#include "swf/avm1/FieldVariables.h"
 #include "swf/avm1/actions/Actions.h"
 #include "swf/avm1/globals/GlobalClass.h"
 #include "swf/avm1/object/ArrayObject.h"
@@ -331,6 +332,8 @@ void Interpreter::markRoots(Tracer& tracer) {
 }
 
 void Interpreter::endFrame() {
+    // Fields show their variables as the frame's scripts left them.
+    updateFieldVariables(*this);
     if (heap_.growth() < std::max(kCollectAfter, heap_.size() / 2)) return;
     heap_.collect([this](Tracer& tracer) { markRoots(tracer); });
 }

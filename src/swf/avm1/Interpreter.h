@@ -82,7 +82,7 @@ public:
     void queueEnterFrame();  // enterFrame events of every clip
     void runQueue();         // queued actions and events, including those queued meanwhile
     void runTimers();        // setInterval / setTimeout callbacks that are due
-    void endFrame();         // frees unreachable objects when enough were made
+    void endFrame();         // fields show their variables; frees unreachable objects when enough were made
 
     // The script object of a display object, made on first use.
     StageObject* objectFor(DisplayObject& object);

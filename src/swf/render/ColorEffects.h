@@ -15,4 +15,7 @@ QColor transformed(const Rgba& color, const ColorTransform& transform);
 // straight colour as the format defines it. The identity returns the image itself.
 QImage transformed(const QImage& image, const ColorTransform& transform);
 
+// The same in place, on a premultiplied ARGB image (a layer about to be composed).
+void transformInPlace(QImage& image, const ColorTransform& transform);
+
 }  // namespace swf::render

@@ -2,6 +2,7 @@
 
 #include "swf/render/ColorEffects.h"
 #include "swf/render/GradientBrush.h"
+#include "swf/render/TextObjects.h"
 #include "swf/runtime/BitmapObject.h"
 #include "swf/runtime/ButtonObject.h"
 #include "swf/runtime/DynamicDrawing.h"
@@ -48,123 +49,111 @@ Qt::PenJoinStyle joinOf(JoinStyle join) {
     return Qt::RoundJoin;
 }
 
-QImage transparentLayer(const QPainter& painter) {
-    const QPaintDevice* device = painter.device();
-    const qreal ratio = device->devicePixelRatioF();
-    QImage layer(qRound(device->width() * ratio), qRound(device->height() * ratio),
-                 QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(ratio);
-    layer.fill(Qt::transparent);
-    return layer;
-}
-
-// The blend modes that Qt composes the same way; the others draw as normal for now.
-std::optional<QPainter::CompositionMode> compositionOf(std::uint8_t blendMode) {
-    switch (blendMode) {
-        case 3: return QPainter::CompositionMode_Multiply;
-        case 4: return QPainter::CompositionMode_Screen;
-        case 5: return QPainter::CompositionMode_Lighten;
-        case 6: return QPainter::CompositionMode_Darken;
-        case 7: return QPainter::CompositionMode_Difference;
-        case 8: return QPainter::CompositionMode_Plus;
-        case 13: return QPainter::CompositionMode_Overlay;
-        case 14: return QPainter::CompositionMode_HardLight;
-        default: return std::nullopt;
-    }
-}
-
 }  // namespace
 
 Renderer::Renderer(std::shared_ptr<const Movie> movie) : movie_(movie), bitmaps_(std::move(movie)) {}
 
+Renderer::~Renderer() = default;
+
 void Renderer::draw(QPainter& painter, const MovieClip& root, const QTransform& toDevice) {
+    painter.save();
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    if (image && image->format() == QImage::Format_ARGB32_Premultiplied && painter.transform().isIdentity()) {
+        Surface surface{*image, painter, image->rect(), false};
+        drawTree(surface, root, toDevice);
+    } else {
+        const QSize size =
+            painter.device()->width() > 0 ? QSize(painter.device()->width(), painter.device()->height()) : QSize(1, 1);
+        LayerPool::Lease picture = layers_.acquire(size);
+        if (!picture.image().isNull()) {
+            {
+                QPainter own(&picture.image());
+                Surface surface{picture.image(), own, picture.image().rect(), false};
+                drawTree(surface, root, toDevice);
+            }
+            painter.resetTransform();
+            painter.drawImage(0, 0, picture.image());
+        }
+    }
+    painter.restore();
+    layers_.endFrame();
+}
+
+const QImage& Renderer::drawStage(const MovieClip& root, Rgba background, QSize size, const QTransform& toDevice) {
+    return drawStage(root, Backdrop{background, background, {}}, size, toDevice);
+}
+
+const QImage& Renderer::drawStage(const MovieClip& root, const Backdrop& backdrop, QSize size,
+                                  const QTransform& toDevice) {
+    const auto opaque = [](Rgba c) { return QColor(c.r, c.g, c.b); };
+    size = size.expandedTo({1, 1});
+    if (stage_.size() != size || !stage_.isDetached()) stage_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    stage_.fill(opaque(backdrop.stageArea.isEmpty() ? backdrop.stage : backdrop.around));
+    {
+        QPainter painter(&stage_);
+        if (!backdrop.stageArea.isEmpty()) painter.fillRect(backdrop.stageArea, opaque(backdrop.stage));
+        Surface surface{stage_, painter, stage_.rect(), false};
+        drawTree(surface, root, toDevice);
+    }
+    layers_.endFrame();
+    return stage_;
+}
+
+void Renderer::drawTree(Surface& surface, const MovieClip& root, const QTransform& toDevice) {
     // An edge through a pixel's centre gives the pixel to the shape on its right, as the player
     // does; Qt gives it to the left one. A shift far below a pixel moves the tie across.
     constexpr double TieShift = 1.0 / 1024;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, quality_.antialias);
-    drawClip(painter, root, toDevice * QTransform::fromTranslate(-TieShift, 0), ColorTransform{}, 0, Paint::Styled);
-    painter.restore();
+    filterScale_ = filterScaleOf(toDevice);
+    surface.painter.setRenderHint(QPainter::Antialiasing, quality_.antialias);
+    drawClip(surface, root, toDevice * QTransform::fromTranslate(-TieShift, 0), ColorTransform{}, 0, Paint::Styled);
 }
 
-void Renderer::drawRange(QPainter& painter, Iterator begin, Iterator end, const QTransform& toDevice,
+void Renderer::drawRange(Surface& surface, Iterator begin, Iterator end, const QTransform& toDevice,
                          const ColorTransform& colors, int nesting, Paint paint) {
     for (Iterator it = begin; it != end;) {
         const DisplayObject& object = *it->second;
         ++it;
         if (!object.visible && object.clipDepth == 0) continue;
         if (object.clipDepth == 0) {
-            drawObject(painter, object, toDevice, colors, nesting, paint);
+            drawObject(surface, object, toDevice, colors, nesting, paint);
             continue;
         }
         // A mask itself is never seen; it shapes the depths above it up to its clip depth.
         Iterator maskedEnd = it;
         while (maskedEnd != end && maskedEnd->first <= object.clipDepth) ++maskedEnd;
         if (paint == Paint::MaskArea)
-            drawRange(painter, it, maskedEnd, toDevice, colors, nesting, paint);
+            drawRange(surface, it, maskedEnd, toDevice, colors, nesting, paint);
         else
-            drawMasked(painter, object, it, maskedEnd, toDevice, colors, nesting);
+            drawMasked(surface, object, it, maskedEnd, toDevice, colors, nesting);
         it = maskedEnd;
     }
 }
 
-// The masked depths are drawn on a layer of their own, which keeps only what the mask covers.
-void Renderer::drawMasked(QPainter& painter, const DisplayObject& mask, Iterator begin, Iterator end,
-                          const QTransform& toDevice, const ColorTransform& colors, int nesting) {
-    if (begin == end) return;
-    QImage content = transparentLayer(painter);
-    QImage area = transparentLayer(painter);
-    {
-        QPainter contentPainter(&content);
-        contentPainter.setRenderHints(painter.renderHints());
-        drawRange(contentPainter, begin, end, toDevice, colors, nesting, Paint::Styled);
-    }
-    {
-        QPainter areaPainter(&area);
-        areaPainter.setRenderHints(painter.renderHints());
-        drawObject(areaPainter, mask, toDevice, colors, nesting, Paint::MaskArea);
-    }
-    {
-        QPainter contentPainter(&content);
-        contentPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        contentPainter.drawImage(0, 0, area);
-    }
-    painter.save();
-    painter.resetTransform();
-    painter.drawImage(0, 0, content);
-    painter.restore();
-}
-
-void Renderer::drawObject(QPainter& painter, const DisplayObject& object, const QTransform& parentToDevice,
+void Renderer::drawObject(Surface& surface, const DisplayObject& object, const QTransform& parentToDevice,
                           const ColorTransform& parentColors, int nesting, Paint paint) {
     if (nesting >= MaxNesting) return;
-    if (const auto mode = compositionOf(object.blendMode); mode && paint == Paint::Styled) {
-        // The object is drawn whole on its own layer, which then blends with what lies below.
-        QImage layer = transparentLayer(painter);
-        {
-            QPainter layerPainter(&layer);
-            layerPainter.setRenderHints(painter.renderHints());
-            drawContent(layerPainter, object, parentToDevice, parentColors, nesting, paint);
-        }
-        painter.save();
-        painter.resetTransform();
-        painter.setCompositionMode(*mode);
-        painter.drawImage(0, 0, layer);
-        painter.restore();
-        return;
-    }
-    drawContent(painter, object, parentToDevice, parentColors, nesting, paint);
+    const QTransform toDevice = object.matrix.toTransform() * parentToDevice;
+    const ColorTransform colors = parentColors * object.colorTransform;
+    if (paint == Paint::Styled && needsLayer(object)) return drawLayered(surface, object, toDevice, colors, nesting);
+    if (object.scrollRect) return drawScrolled(surface, object, toDevice, colors, nesting, paint);
+    drawContent(surface, object, toDevice, colors, nesting, paint);
 }
 
 // Draws one object by its kind; every kind must say how it is drawn.
 class ObjectPainter : public ConstDisplayVisitor {
 public:
-    ObjectPainter(Renderer& renderer, QPainter& painter, const QTransform& toDevice, const ColorTransform& colors,
+    ObjectPainter(Renderer& renderer, Surface& surface, const QTransform& toDevice, const ColorTransform& colors,
                   int nesting, Renderer::Paint paint)
-        : r_(renderer), painter_(painter), toDevice_(toDevice), colors_(colors), nesting_(nesting), paint_(paint) {}
+        : r_(renderer),
+          surface_(surface),
+          painter_(surface.painter),
+          toDevice_(toDevice),
+          colors_(colors),
+          nesting_(nesting),
+          paint_(paint) {}
 
     void visit(const MovieClip& clip) override {
-        r_.drawClip(painter_, clip, toDevice_, colors_, nesting_ + 1, paint_);
+        r_.drawClip(surface_, clip, toDevice_, colors_, nesting_ + 1, paint_);
     }
     void visit(const ShapeObject& shape) override {
         r_.drawShape(painter_, r_.shapes_.shape(shape.shape()), toDevice_, colors_, paint_);
@@ -175,14 +164,25 @@ public:
     void visit(const BitmapObject& bitmap) override {
         r_.drawBitmap(painter_, bitmap.bitmap(), toDevice_, colors_, paint_);
     }
-    // Text, buttons and video are drawn once their kinds hold what they show.
-    void visit(const StaticTextObject&) override {}
-    void visit(const EditTextObject&) override {}
+    void visit(const StaticTextObject& text) override {
+        drawStaticText(painter_, text, toDevice_, textColors(), r_.glyphs_);
+    }
+    void visit(const EditTextObject& field) override {
+        drawEditText(painter_, field, toDevice_, textColors(), r_.glyphs_);
+    }
+    // Buttons and video are drawn once their kinds hold what they show.
     void visit(const ButtonObject&) override {}
     void visit(const VideoObject&) override {}
 
 private:
+    // A mask's text is all ink, in one opaque colour.
+    ColorTransform textColors() const {
+        if (paint_ == Renderer::Paint::Styled) return colors_;
+        return ColorTransform{0, 0, 0, 0, 0, 0, 0, 255};
+    }
+
     Renderer& r_;
+    Surface& surface_;
     QPainter& painter_;
     const QTransform& toDevice_;
     const ColorTransform& colors_;
@@ -190,21 +190,19 @@ private:
     Renderer::Paint paint_;
 };
 
-void Renderer::drawContent(QPainter& painter, const DisplayObject& object, const QTransform& parentToDevice,
-                           const ColorTransform& parentColors, int nesting, Paint paint) {
-    const QTransform toDevice = object.matrix.toTransform() * parentToDevice;
-    const ColorTransform colors = parentColors * object.colorTransform;
-    ObjectPainter painterFor(*this, painter, toDevice, colors, nesting, paint);
+void Renderer::drawContent(Surface& surface, const DisplayObject& object, const QTransform& toDevice,
+                           const ColorTransform& colors, int nesting, Paint paint) {
+    ObjectPainter painterFor(*this, surface, toDevice, colors, nesting, paint);
     object.accept(painterFor);
 }
 
 // A clip's own drawing (the drawing API) lies below its children.
-void Renderer::drawClip(QPainter& painter, const MovieClip& clip, const QTransform& toDevice,
+void Renderer::drawClip(Surface& surface, const MovieClip& clip, const QTransform& toDevice,
                         const ColorTransform& colors, int nesting, Paint paint) {
     if (const DynamicDrawing* drawing = clip.drawing(); drawing && !drawing->empty())
-        drawShape(painter, shapes_.drawing(*drawing), toDevice, colors, paint);
+        drawShape(surface.painter, shapes_.drawing(*drawing), toDevice, colors, paint);
     const auto& children = clip.children();
-    drawRange(painter, children.begin(), children.end(), toDevice, colors, nesting, paint);
+    drawRange(surface, children.begin(), children.end(), toDevice, colors, nesting, paint);
 }
 
 void Renderer::drawBitmap(QPainter& painter, const Bitmap& bitmap, const QTransform& toDevice,

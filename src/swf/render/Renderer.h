@@ -1,10 +1,16 @@
-// Draws the display tree onto any QPainter: shapes and morphs from the shape cache, clips with
-// their matrices and colour transforms composed down the tree, and clip layers.
+// Draws the display tree: shapes and morphs from the shape cache, clips with their matrices and
+// colour transforms composed down the tree, and off-screen layers for what needs them (masks,
+// blend modes, filters, cached bitmaps, scroll rectangles), each only as large as its object.
 #pragma once
 
 #include "swf/movie/Movie.h"
 #include "swf/render/BitmapCache.h"
+#include "swf/render/FilterChain.h"
+#include "swf/render/FilterScale.h"
+#include "swf/render/LayerPool.h"
 #include "swf/render/ShapeCache.h"
+#include "swf/render/Surface.h"
+#include "swf/render/TextDrawing.h"
 #include "swf/runtime/MovieClip.h"
 
 #include <QPainter>
@@ -18,15 +24,35 @@ struct RenderQuality {
     bool smoothBitmaps = true;  // smoothed bitmap fills are drawn smoothed
 };
 
+// What lies behind the movie: its background colour over the stage, and around the stage (the
+// bands a window of another shape leaves) a colour of the caller's.
+struct Backdrop {
+    Rgba stage;
+    Rgba around;
+    QRectF stageArea;  // in device pixels; empty: the stage colour everywhere
+};
+
 class Renderer {
 public:
     explicit Renderer(std::shared_ptr<const Movie> movie);
+    ~Renderer();
 
     void setQuality(RenderQuality quality) { quality_ = quality; }
 
     // Draws the children of `root` (and its own drawing). `toDevice` maps the movie's twips to
-    // the painter's device pixels. The painter's own state is left as it was.
+    // the painter's device pixels. The painter's own state is left as it was. Blend modes and
+    // filters read back what lies below, so on a painter that is not open on a premultiplied
+    // image the tree is drawn on a transparent picture first.
     void draw(QPainter& painter, const MovieClip& root, const QTransform& toDevice);
+
+    // The stage as a picture of `size`: the background colour, then the tree through `toDevice`.
+    // The picture is the renderer's own, kept for the next frame (a caller that keeps the image
+    // past that makes the next frame allocate a new one).
+    const QImage& drawStage(const MovieClip& root, Rgba background, QSize size, const QTransform& toDevice);
+    const QImage& drawStage(const MovieClip& root, const Backdrop& backdrop, QSize size, const QTransform& toDevice);
+
+    // Buffers of layers held between frames, for tests of steady-state memory.
+    const LayerPool& layers() const { return layers_; }
 
 private:
     friend class ObjectPainter;
@@ -34,15 +60,15 @@ private:
     enum class Paint { Styled, MaskArea };
     using Iterator = MovieClip::Children::const_iterator;
 
-    void drawRange(QPainter& painter, Iterator begin, Iterator end, const QTransform& toDevice,
+    void drawTree(Surface& surface, const MovieClip& root, const QTransform& toDevice);
+    void drawRange(Surface& surface, Iterator begin, Iterator end, const QTransform& toDevice,
                    const ColorTransform& colors, int nesting, Paint paint);
-    void drawMasked(QPainter& painter, const DisplayObject& mask, Iterator begin, Iterator end,
-                    const QTransform& toDevice, const ColorTransform& colors, int nesting);
-    void drawObject(QPainter& painter, const DisplayObject& object, const QTransform& toDevice,
-                    const ColorTransform& colors, int nesting, Paint paint);
-    void drawContent(QPainter& painter, const DisplayObject& object, const QTransform& toDevice,
+    void drawObject(Surface& surface, const DisplayObject& object, const QTransform& parentToDevice,
+                    const ColorTransform& parentColors, int nesting, Paint paint);
+    // The object by its kind; `toDevice` and `colors` include the object's own.
+    void drawContent(Surface& surface, const DisplayObject& object, const QTransform& toDevice,
                      const ColorTransform& colors, int nesting, Paint paint);
-    void drawClip(QPainter& painter, const MovieClip& clip, const QTransform& toDevice, const ColorTransform& colors,
+    void drawClip(Surface& surface, const MovieClip& clip, const QTransform& toDevice, const ColorTransform& colors,
                   int nesting, Paint paint);
     void drawBitmap(QPainter& painter, const Bitmap& bitmap, const QTransform& toDevice, const ColorTransform& colors,
                     Paint paint);
@@ -52,10 +78,24 @@ private:
     QBrush brushFor(const FillStyle& style, const ColorTransform& colors);
     QPen penFor(const LineStyle& style, const QTransform& toDevice, const ColorTransform& colors, Paint paint);
 
+    // ObjectLayers.cpp: what is drawn through layers of its own.
+    void drawMasked(Surface& surface, const DisplayObject& mask, Iterator begin, Iterator end,
+                    const QTransform& toDevice, const ColorTransform& colors, int nesting);
+    static bool needsLayer(const DisplayObject& object);
+    void drawLayered(Surface& surface, const DisplayObject& object, const QTransform& toDevice,
+                     const ColorTransform& colors, int nesting);
+    void drawScrolled(Surface& surface, const DisplayObject& object, const QTransform& toDevice,
+                      const ColorTransform& colors, int nesting, Paint paint);
+
     std::shared_ptr<const Movie> movie_;
     ShapeCache shapes_;
     BitmapCache bitmaps_;
+    GlyphCache glyphs_;
     RenderQuality quality_;
+    LayerPool layers_;
+    FilterChain filters_{layers_};
+    FilterScale filterScale_;  // of the frame being drawn: the stage's scale
+    QImage stage_;             // drawStage's picture, kept between frames
 };
 
 }  // namespace swf::render

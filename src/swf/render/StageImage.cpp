@@ -1,6 +1,5 @@
 #include "swf/render/StageImage.h"
 
-#include "swf/render/ColorEffects.h"
 #include "swf/render/StageTransform.h"
 
 #include <algorithm>
@@ -17,14 +16,10 @@ QSize stagePixelSize(const Movie& movie) {
 }
 
 QImage renderStage(const MovieClip& root, Rgba background, Renderer& renderer, QSize size) {
-    QImage image(size.boundedTo({MaxSide, MaxSide}).expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
-    background.a = 255;
-    image.fill(toQColor(background));
+    size = size.boundedTo({MaxSide, MaxSide}).expandedTo({1, 1});
     const Rect& stage = root.movie().header.stage;
     const QRectF stageTwips(stage.xMin, stage.yMin, stage.width(), stage.height());
-    QPainter painter(&image);
-    renderer.draw(painter, root, stageTransform(stageTwips, QSizeF(image.size()), ScaleMode::ShowAll));
-    return image;
+    return renderer.drawStage(root, background, size, stageTransform(stageTwips, QSizeF(size), ScaleMode::ShowAll));
 }
 
 }  // namespace swf::render

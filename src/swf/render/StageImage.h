@@ -13,7 +13,8 @@ namespace swf::render {
 QSize stagePixelSize(const Movie& movie);
 
 // The stage scaled into `size` keeping its proportions and centred, as a window showing the
-// whole movie draws it; the area around it has the background colour too.
+// whole movie draws it; the area around it has the background colour too. The picture shares
+// the renderer's pixels: the renderer's next frame copies them first if it is still held.
 QImage renderStage(const MovieClip& root, Rgba background, Renderer& renderer, QSize size);
 
 }  // namespace swf::render

@@ -2,6 +2,7 @@
 
 #include "swf/runtime/BitmapObject.h"
 #include "swf/runtime/DynamicDrawing.h"
+#include "swf/runtime/EditTextObject.h"
 #include "swf/runtime/MorphObject.h"
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/ShapeObject.h"
@@ -35,13 +36,16 @@ QRectF characterBounds(const DisplayObject& object) {
     }
     if (const auto* bitmap = std::get_if<Bitmap>(object.character))
         return QRectF(0, 0, bitmap->image().width() * 20.0, bitmap->image().height() * 20.0);
+    if (const auto* text = std::get_if<StaticText>(object.character)) return rectOf(text->bounds);
     return {};
 }
 
 }  // namespace
 
 QRectF boundsThrough(const DisplayObject& object, const QTransform& toSpace) {
-    QRectF own = characterBounds(object);
+    // A field's box is its own (scripts and auto-size change it), whatever its definition said.
+    const auto* field = dynamic_cast<const EditTextObject*>(&object);
+    QRectF own = field ? rectOf(field->bounds()) : characterBounds(object);
     QRectF result = own.isNull() ? QRectF() : toSpace.mapRect(own);
     if (const auto* clip = dynamic_cast<const MovieClip*>(&object)) {
         if (const DynamicDrawing* drawing = clip->drawing(); drawing && !drawing->empty())

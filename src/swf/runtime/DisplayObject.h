@@ -8,6 +8,7 @@
 #include "swf/format/Geometry.h"
 #include "swf/movie/Movie.h"
 
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -98,6 +99,11 @@ public:
     bool cacheAsBitmap = false;
     FilterList filters;                    // drawn in order over the object
     std::optional<Rgba> opaqueBackground;  // fills the object's bounds behind it
+    // Set by scripts: the part of the object shown (its own coordinates, twips), moved to its
+    // origin; nothing outside it is drawn.
+    std::optional<QRectF> scrollRect;
+    // Set by scripts: a scale-9 grid (own coordinates, twips) that replaces the character's.
+    std::optional<QRectF> scale9Grid;
     // Set once a script moved, scaled or rotated the object: the timeline no longer moves it.
     bool transformedByScript = false;
 

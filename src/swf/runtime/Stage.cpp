@@ -61,11 +61,12 @@ std::shared_ptr<DisplayObject> Stage::instantiate(const std::shared_ptr<const Mo
             } else if constexpr (std::is_same_v<T, Bitmap>) {
                 return std::make_shared<BitmapObject>(*this);
             } else if constexpr (std::is_same_v<T, StaticText>) {
-                return std::make_shared<StaticTextObject>(*this);
+                return std::make_shared<StaticTextObject>(*this, movie);
             } else if constexpr (std::is_same_v<T, EditText>) {
-                return std::make_shared<EditTextObject>(*this);
+                return std::make_shared<EditTextObject>(*this, movie, &definition);
             } else {
-                static_assert(std::is_same_v<T, Sound> || std::is_same_v<T, Font>, "every character kind is placed or not");
+                static_assert(std::is_same_v<T, Sound> || std::is_same_v<T, Font>,
+                              "every character kind is placed or not");
                 return nullptr;  // fonts and sounds are not display objects
             }
         },

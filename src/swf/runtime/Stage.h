@@ -7,6 +7,7 @@
 #include "swf/runtime/DisplayObject.h"
 #include "swf/runtime/PlayerHost.h"
 #include "swf/runtime/ScriptHooks.h"
+#include "swf/runtime/StageFonts.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -37,6 +38,8 @@ public:
     PlayerHost& host() const { return *host_; }
     ScriptHooks& hooks() const { return *hooks_; }
     void setHooks(ScriptHooks* hooks);
+    // The faces text is laid out and drawn with.
+    StageFonts& fonts() { return fonts_; }
 
     // _level0; it exists from construction on (before its first frame is entered).
     MovieClip& root() const { return *levels_.at(0); }
@@ -81,6 +84,7 @@ private:
     std::shared_ptr<MovieClip> makeLevel(std::shared_ptr<const Movie> movie);
 
     std::shared_ptr<const Movie> movie_;
+    StageFonts fonts_;  // before the levels: their text refers to its faces
     QString movieUrl_;
     PlayerHost* host_;
     NoScriptHooks noHooks_;

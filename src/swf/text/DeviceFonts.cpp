@@ -96,6 +96,8 @@ DeviceFonts DeviceFonts::none() {
     return fonts;
 }
 
+QStringList DeviceFonts::installedFamilyNames() { return QFontDatabase::families(); }
+
 QStringList DeviceFonts::familiesFor(const QString& name) const {
     // A family the movie names may be installed as it is; the generic names are no family.
     QStringList wanted;

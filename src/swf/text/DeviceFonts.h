@@ -30,6 +30,9 @@ public:
     // characters they lack follow them.
     QStringList familiesFor(const QString& name) const;
 
+    // The families installed on the system, for TextField.getFontList.
+    static QStringList installedFamilyNames();
+
     // A face for the name and style. Never null.
     std::unique_ptr<FontFace> open(const QString& name, bool bold, bool italic) const;
 

@@ -19,7 +19,8 @@ TextFormat initialFormat(const EditText& field, const Movie& movie) {
     if (field.fontHeight) format.size = *field.fontHeight / 20.0;
     if (field.color) format.color = *field.color;
     if (field.layout) {
-        format.align = field.layout->align;
+        // Before SWF 8 an HTML field's paragraphs start left-aligned, whatever its definition says.
+        format.align = field.html && movie.header.version < 8 ? TextAlign::Left : field.layout->align;
         format.leftMargin = field.layout->leftMargin / 20.0;
         format.rightMargin = field.layout->rightMargin / 20.0;
         format.indent = field.layout->indent / 20.0;

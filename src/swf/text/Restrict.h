@@ -19,6 +19,8 @@ public:
     // `c` if it is let in, else its other case if that is (typing "a" into "A-Z" gives "A").
     std::optional<char32_t> admit(char32_t c) const;
     bool isUnrestricted() const { return !spec_; }
+    // The string it was made from; none when unrestricted.
+    const std::optional<QString>& spec() const { return spec_; }
 
 private:
     struct Range {

@@ -1,6 +1,8 @@
 #include "RenderFixtures.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <climits>
 
 namespace rv::test {
 
@@ -22,10 +24,38 @@ swf::ShapeRecords rectangle(int x0, int y0, int x1, int y1, std::uint32_t fill0,
             swf::StraightEdge{x0 * Px, y1 * Px}, swf::StraightEdge{x0 * Px, y0 * Px}};
 }
 
+namespace {
+
+// The bounds a movie declares for its shapes: every point the records reach (the edges here
+// give absolute positions).
+swf::Rect boundsOf(const swf::ShapeRecords& records) {
+    swf::Rect bounds{INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN};
+    auto add = [&](std::int32_t x, std::int32_t y) {
+        bounds.xMin = std::min(bounds.xMin, x);
+        bounds.xMax = std::max(bounds.xMax, x);
+        bounds.yMin = std::min(bounds.yMin, y);
+        bounds.yMax = std::max(bounds.yMax, y);
+    };
+    for (const swf::ShapeRecord& record : records) {
+        if (const auto* change = std::get_if<swf::StyleChange>(&record); change && change->moveX)
+            add(*change->moveX, *change->moveY);
+        if (const auto* edge = std::get_if<swf::StraightEdge>(&record)) add(edge->x, edge->y);
+        if (const auto* curve = std::get_if<swf::CurvedEdge>(&record)) {
+            add(curve->controlX, curve->controlY);
+            add(curve->x, curve->y);
+        }
+    }
+    return bounds.xMin > bounds.xMax ? swf::Rect{} : bounds;
+}
+
+}  // namespace
+
 swf::Shape shape(swf::FillStyles fills, swf::ShapeRecords records, swf::LineStyles lines) {
     swf::Shape result;
     result.fills = std::move(fills);
     result.lines = std::move(lines);
+    result.bounds = boundsOf(records);
+    result.edgeBounds = result.bounds;
     result.records = std::move(records);
     return result;
 }

@@ -246,3 +246,31 @@ TEST_F(TextLayoutTest, CachedLayoutFollowsTheModel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A field sized to its text is laid out in the box it shows: centred lines stay centred in it,
+// and the box follows the text as it changes, the centre staying put.
+TEST_F(TextLayoutTest, CachedLayoutSizesTheBox) {
+    TextFormat centred = format();
+    centred.align = swf::TextAlign::Center;
+    TextEditModel model(FormattedText(QStringLiteral("ab"), centred));
+    model.setNewTextFormat(centred);
+    const swf::Rect box{0, 4000, 0, 1000};
+    const LayoutOptions options{0, false, true, false, true};
+    CachedLayout cache;
+    const auto sized = cache.get(model, options, box, AutoSize::Center, *fonts_);
+    const int width = int(2 * kChar + 2 * kGutter);
+    EXPECT_EQ(sized.bounds, (swf::Rect{2000 - width / 2, 2000 + width / 2, 0, int(kLine + 2 * kGutter)}));
+    EXPECT_DOUBLE_EQ(sized.layout.lines[0].left, kGutter) << "centred within the box it shows";
+    model.type(QStringLiteral("cd"));
+    const auto grown = cache.get(model, options, box, AutoSize::Center, *fonts_);
+    EXPECT_EQ(grown.bounds.width(), int(4 * kChar + 2 * kGutter));
+    EXPECT_EQ(grown.bounds.xMin + grown.bounds.width() / 2, 2000);
+    // Without auto-size the box is as given and the lines are centred in it.
+    const auto fixed = cache.get(model, options, box, AutoSize::None, *fonts_);
+    EXPECT_EQ(fixed.bounds, box);
+    EXPECT_DOUBLE_EQ(fixed.layout.lines[0].left, 2000 - 2 * kChar);
+}
+
+}  // namespace

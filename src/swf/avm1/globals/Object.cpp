@@ -13,8 +13,10 @@ Value construct(Activation& activation, Object*, std::span<const Value> args) {
     return activation.vm().newObject();
 }
 
+// Functions inherit it too, and name themselves by type.
 Value toString(Activation&, Object* self, std::span<const Value>) {
-    return self && self->asFunction() ? QStringLiteral("[type Function]") : QStringLiteral("[object Object]");
+    if (self && self->asFunction()) return QStringLiteral("[type Function]");
+    return QStringLiteral("[object Object]");
 }
 
 Value valueOf(Activation&, Object* self, std::span<const Value>) { return Value(self); }

@@ -3,6 +3,7 @@
 #include "swf/avm1/Activation.h"
 #include "swf/avm1/DisplayProperties.h"
 #include "swf/avm1/Interpreter.h"
+#include "swf/avm1/object/Heap.h"
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/Stage.h"
 
@@ -46,6 +47,11 @@ void StageObject::rememberPath() {
 }
 
 MovieClip* StageObject::clip() { return dynamic_cast<MovieClip*>(display()); }
+
+void StageObject::trace(Tracer& tracer) {
+    Object::trace(tracer);
+    tracer.mark(styleSheet);
+}
 
 QString StageObject::typeOf() const { return isClip_ ? QStringLiteral("movieclip") : QStringLiteral("object"); }
 

@@ -36,6 +36,10 @@ public:
 
     // onClipEvent handlers from the clip's placement.
     std::vector<ClipAction> clipActions;
+    // A text field's TextField.StyleSheet (what its HTML text is styled with).
+    Object* styleSheet = nullptr;
+
+    void trace(Tracer& tracer) override;
 
 private:
     DisplayHandle handle_;

@@ -1,0 +1,159 @@
+// The renderer's off-screen layers: objects drawn whole before they are composed (blend modes,
+// filters, cached bitmaps), masked depths, and scroll rectangles. Every layer is as large as what
+// it holds, clipped to what can show, and borrowed from the renderer's pool.
+#include "swf/render/BlendMode.h"
+#include "swf/render/ColorEffects.h"
+#include "swf/render/DrawnBounds.h"
+#include "swf/render/Renderer.h"
+
+#include <cmath>
+
+namespace swf::render {
+
+namespace {
+
+// Objects the player draws from a bitmap of their own, placed on whole pixels.
+bool isCachedPicture(const DisplayObject& object) {
+    return object.cacheAsBitmap || !object.filters.empty() || object.opaqueBackground;
+}
+
+QTransform snapped(const QTransform& t) {
+    return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), std::round(t.dx()), std::round(t.dy()));
+}
+
+// The pixels of `image` inside `rect`, shared, not copied.
+QImage view(QImage& image, const QRect& rect) {
+    return QImage(image.scanLine(rect.y()) + std::ptrdiff_t(rect.x()) * 4, rect.width(), rect.height(),
+                  image.bytesPerLine(), image.format());
+}
+
+// Keeps of each pixel of `content` what `area` (Format_Alpha8) covers.
+void keepCovered(QImage& content, const QImage& area) {
+    for (int y = 0; y < content.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(content.scanLine(y));
+        const uchar* coverage = area.constScanLine(y);
+        for (int x = 0; x < content.width(); ++x) {
+            const int c = coverage[x];
+            if (c == 255 || line[x] == 0) continue;
+            if (c == 0) {
+                line[x] = 0;
+                continue;
+            }
+            const QRgb p = line[x];
+            line[x] = qRgba((qRed(p) * c + 127) / 255, (qGreen(p) * c + 127) / 255, (qBlue(p) * c + 127) / 255,
+                            (qAlpha(p) * c + 127) / 255);
+        }
+    }
+}
+
+class LayerPainter {
+public:
+    LayerPainter(QImage& image, const QPainter& like, bool isLayer = true)
+        : painter_(&image), surface_{image, painter_, image.rect(), isLayer} {
+        painter_.setRenderHints(like.renderHints());
+    }
+    Surface& surface() { return surface_; }
+
+private:
+    QPainter painter_;
+    Surface surface_;
+};
+
+}  // namespace
+
+bool Renderer::needsLayer(const DisplayObject& object) {
+    return blendModeOf(object.blendMode) != BlendMode::Normal || isCachedPicture(object);
+}
+
+void Renderer::drawLayered(Surface& surface, const DisplayObject& object, const QTransform& unsnapped,
+                           const ColorTransform& colors, int nesting) {
+    const BlendMode mode = blendModeOf(object.blendMode);
+    if (actsOnEnclosingLayer(mode) && !surface.isLayer) return;
+    const QTransform toDevice = isCachedPicture(object) ? snapped(unsnapped) : unsnapped;
+
+    const std::optional<QRect> drawn = drawnBounds(object, toDevice);
+    const QRect bounds = drawn ? *drawn : surface.clip;
+    QMargins margins;
+    bool filtered = false;
+    if (!object.filters.empty()) {
+        margins = filterMargins(object.filters, filterScale_);
+        filtered = fitsFilterLimits(bounds.marginsAdded(margins).size());
+        if (!filtered) margins = {};
+    }
+    // Filters reach in from beyond what shows: keep the margins' worth of picture around it.
+    const QRect layerRect = bounds.marginsAdded(margins).intersected(surface.clip.marginsAdded(margins));
+    if (layerRect.isEmpty()) return;
+    LayerPool::Lease layer = layers_.acquire(layerRect.size());
+    if (layer.image().isNull()) return;
+
+    const QTransform toLayer = toDevice * QTransform::fromTranslate(-layerRect.x(), -layerRect.y());
+    {
+        LayerPainter painter(layer.image(), surface.painter);
+        if (object.opaqueBackground && drawn) {
+            Rgba background = *object.opaqueBackground;
+            background.a = 255;
+            painter.surface().painter.fillRect(drawn->translated(-layerRect.topLeft()), toQColor(background));
+        }
+        // The object's own colours apply to the whole picture, filters included.
+        if (object.scrollRect)
+            drawScrolled(painter.surface(), object, toLayer, ColorTransform{}, nesting, Paint::Styled);
+        else
+            drawContent(painter.surface(), object, toLayer, ColorTransform{}, nesting, Paint::Styled);
+    }
+    if (filtered) filters_.apply(layer.image(), object.filters, filterScale_);
+    transformInPlace(layer.image(), colors);
+
+    const QRect shown = layerRect.intersected(surface.clip);
+    if (shown.isEmpty()) return;
+    const QImage part = view(layer.image(), shown.translated(-layerRect.topLeft()));
+    composite(surface.image, shown.topLeft(), part, mode);
+}
+
+// The masked depths are drawn on a layer of the mask's size, which keeps only what the mask
+// covers.
+void Renderer::drawMasked(Surface& surface, const DisplayObject& mask, Iterator begin, Iterator end,
+                          const QTransform& toDevice, const ColorTransform& colors, int nesting) {
+    if (begin == end) return;
+    const std::optional<QRect> maskBounds = drawnBounds(mask, mask.matrix.toTransform() * toDevice);
+    const QRect rect = maskBounds ? maskBounds->intersected(surface.clip) : surface.clip;
+    if (rect.isEmpty()) return;
+    LayerPool::Lease content = layers_.acquire(rect.size());
+    LayerPool::Lease area = layers_.acquire(rect.size(), QImage::Format_Alpha8);
+    if (content.image().isNull() || area.image().isNull()) return;
+
+    const QTransform toLayer = toDevice * QTransform::fromTranslate(-rect.x(), -rect.y());
+    {
+        LayerPainter painter(content.image(), surface.painter, surface.isLayer);
+        drawRange(painter.surface(), begin, end, toLayer, colors, nesting, Paint::Styled);
+    }
+    {
+        LayerPainter painter(area.image(), surface.painter, surface.isLayer);
+        drawObject(painter.surface(), mask, toLayer, colors, nesting, Paint::MaskArea);
+    }
+    keepCovered(content.image(), area.image());
+    composite(surface.image, rect.topLeft(), content.image(), BlendMode::Normal);
+}
+
+// Only the window of the scroll rectangle shows, moved to the object's origin.
+void Renderer::drawScrolled(Surface& surface, const DisplayObject& object, const QTransform& toDevice,
+                            const ColorTransform& colors, int nesting, Paint paint) {
+    const QRectF window = scrollWindow(*object.scrollRect);
+    QPainterPath shape;
+    shape.addPolygon(toDevice.map(QPolygonF(window)));
+    const QRect clip = shape.boundingRect().toAlignedRect().intersected(surface.clip);
+    if (clip.isEmpty()) return;
+
+    QPainter& painter = surface.painter;
+    painter.save();
+    painter.resetTransform();
+    if (toDevice.isRotating())
+        painter.setClipPath(shape, Qt::IntersectClip);
+    else
+        painter.setClipRect(toDevice.mapRect(window).toRect(), Qt::IntersectClip);
+    Surface inner{surface.image, painter, clip, surface.isLayer};
+    const QTransform scrolled = QTransform::fromTranslate(-object.scrollRect->x(), -object.scrollRect->y()) * toDevice;
+    drawContent(inner, object, scrolled, colors, nesting, paint);
+    painter.restore();
+}
+
+}  // namespace swf::render
