@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+#include <ranges>
+
 namespace swf::avm1 {
 namespace {
 
@@ -224,7 +226,7 @@ constexpr NativeProperty swf8Property() {
     return {kSwf8Names[Name], &nativeGetter<getField<Get>>, &nativeSetter<setBeforeSwf8<Name>>, 0};
 }
 
-// In the order for..in lists them.
+// In the order for..in lists them (the reverse of the order they are defined in).
 const NativeProperty kProperties[] = {
     fieldProperty<getStyleSheet, setStyleSheet>(u"styleSheet"),
     fieldProperty<getFlag<&EditTextObject::mouseWheelEnabled>, setFlag<&EditTextObject::mouseWheelEnabled>>(
@@ -374,7 +376,8 @@ AVM1_GLOBAL_CLASS(TextField, 3) {
                                        [](Activation&, Object*, std::span<const Value>) { return Value(); });
     g.textFieldProto = textField.prototype;
     Object* proto = textField.prototype;
-    defineNativeProperties(vm, proto, kProperties);
+    for (const NativeProperty& entry : kProperties | std::views::reverse)
+        defineNativeProperties(vm, proto, {&entry, 1});
     vm.defineMethod(proto, QStringLiteral("getTextFormat"), &getTextFormat);
     vm.defineMethod(proto, QStringLiteral("setTextFormat"), &setTextFormat);
     vm.defineMethod(proto, QStringLiteral("getNewTextFormat"), &getNewTextFormat);

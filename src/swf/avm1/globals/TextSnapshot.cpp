@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <ranges>
+
 namespace swf::avm1 {
 namespace {
 
@@ -127,7 +129,7 @@ AVM1_GLOBAL_CLASS(TextSnapshot, 3) {
     ClassSetup snapshot = defineClass(
         vm, QStringLiteral("TextSnapshot"), [](Activation&, Object*, std::span<const Value>) { return Value(); },
         &construct);
-    // Enumerable, in the order for..in lists them.
+    // Enumerable, in the order for..in lists them (the reverse of the order they are defined in).
     const std::pair<const char*, NativeCall> methods[] = {
         {"getTextRunInfo", &getTextRunInfo},
         {"setSelectColor", &setSelectColor},
@@ -139,7 +141,7 @@ AVM1_GLOBAL_CLASS(TextSnapshot, 3) {
         {"setSelected", &setSelected},
         {"getCount", &getCount},
     };
-    for (const auto& [name, call] : methods)
+    for (const auto& [name, call] : methods | std::views::reverse)
         snapshot.prototype->define(QString::fromLatin1(name), Value(vm.newNativeFunction(call)));
     vm.defineMethod(vm.globals().movieClipProto, QStringLiteral("getTextSnapshot"), &getTextSnapshot, OnlySwf6Up);
 }
