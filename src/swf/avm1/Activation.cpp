@@ -304,6 +304,20 @@ std::optional<int> levelNumber(const QString& name) {
     return ok && number >= 0 ? std::optional<int>(number) : std::nullopt;
 }
 
+// Whether a path starts from a fixed place (the root, a level, _global, the current clip) rather
+// than from a variable, which is looked up along the scope chain.
+bool startsFromFixedPlace(const QString& path) {
+    if (path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1String(".."))) return true;
+    qsizetype end = 0;
+    while (end < path.size() && path[end] != QLatin1Char('.') && path[end] != QLatin1Char('/') &&
+           path[end] != QLatin1Char(':'))
+        ++end;
+    const QStringView first = QStringView(path).left(end);
+    for (const char* fixed : {"_root", "_global", "this", "_parent"})
+        if (first.compare(QLatin1String(fixed), Qt::CaseInsensitive) == 0) return true;
+    return levelNumber(first.toString()).has_value();
+}
+
 }  // namespace
 
 Value Activation::getVariable(const QString& name) {
@@ -313,6 +327,8 @@ Value Activation::getVariable(const QString& name) {
         const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
         if (colon >= 0 || (dot > 0 && name.mid(dot) != QLatin1String(".."))) {
             const qsizetype split = colon >= 0 ? colon : dot;
+            if (colon < 0 && !startsFromFixedPlace(name))
+                return getDottedVariable(name.left(split), name.mid(split + 1));
             Object* owner = resolveTarget(name.left(split));
             return owner ? getMember(Value(owner), name.mid(split + 1)) : Value();
         }
@@ -331,6 +347,16 @@ Value Activation::getVariable(const QString& name) {
     }
     for (Scope* scope = scope_; scope; scope = scope->parent())
         if (hasProperty(*this, scope->values(), name)) return getMember(Value(scope->values()), name);
+    return Value();
+}
+
+Value Activation::getDottedVariable(const QString& path, const QString& member) {
+    // "a.b.c" is c of the first scope whose a.b has a c: a local a.b without c does not hide
+    // _global's a.b.c.
+    for (Scope* scope = scope_; scope; scope = scope->parent()) {
+        Object* owner = resolveTargetFrom(scope->values(), path);
+        if (owner && hasProperty(*this, owner, member)) return getMember(Value(owner), member);
+    }
     return Value();
 }
 
@@ -374,24 +400,6 @@ void Activation::defineLocal(const QString& name, const Value& value) {
     }
     if (target_) setMember(Value(target_), name, value);
 }
-
-namespace {
-
-// Whether a path starts from a fixed place (the root, a level, _global, the current clip) rather
-// than from a variable, which is looked up along the scope chain.
-bool startsFromFixedPlace(const QString& path) {
-    if (path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1String(".."))) return true;
-    qsizetype end = 0;
-    while (end < path.size() && path[end] != QLatin1Char('.') && path[end] != QLatin1Char('/') &&
-           path[end] != QLatin1Char(':'))
-        ++end;
-    const QStringView first = QStringView(path).left(end);
-    for (const char* fixed : {"_root", "_global", "this", "_parent"})
-        if (first.compare(QLatin1String(fixed), Qt::CaseInsensitive) == 0) return true;
-    return levelNumber(first.toString()).has_value();
-}
-
-}  // namespace
 
 Object* Activation::resolveTarget(const QString& path) {
     StageObject* start = target_ ? target_ : base_;

@@ -131,6 +131,7 @@ private:
     }
     Value lookUp(const Value& object, const QString& name, bool resolve);
     Object* resolveTargetFrom(Object* start, const QString& path);
+    Value getDottedVariable(const QString& path, const QString& member);
 
     Interpreter& vm_;
     SharedActions block_;

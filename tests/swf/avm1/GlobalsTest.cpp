@@ -22,6 +22,7 @@ enum Op : uint8_t {
     SetMember = 0x4F,
     Add2 = 0x47,
     Pop = 0x17,
+    Return = 0x3E,
 };
 
 // Pushes the value of the variable `name`.
@@ -111,6 +112,52 @@ TEST(AsBroadcaster, ListsEachListenerOnceAndSendsItMessages) {
         get(actions, "o").pushString("removeListener").op(CallMethod).op(Trace);
     }
     EXPECT_EQ(traceOf(actions), (QStringList{"got 1", "true", "false"}));
+}
+
+}  // namespace
+
+namespace {
+
+struct SubstrCase {
+    int start;
+    int length;
+    const char* expected;
+};
+
+class Substr : public ::testing::TestWithParam<SubstrCase> {};
+
+TEST_P(Substr, CountsANegativeLengthFromTheEnd) {
+    // trace("hello world".substr(start, length))
+    Actions actions;
+    actions.pushInt(GetParam().length).pushInt(GetParam().start).pushInt(2).pushString("hello world");
+    actions.pushString("substr").op(CallMethod).op(Trace);
+    EXPECT_EQ(traceOf(actions), QStringList{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, Substr,
+                         ::testing::Values(SubstrCase{0, -1, "hello worl"}, SubstrCase{3, -4, "lo worl"},
+                                           SubstrCase{4, -5, "o worl"}, SubstrCase{-4, 2, "or"},
+                                           SubstrCase{3, 100, "lo world"},
+                                           // Nothing when the piece would reach the last character.
+                                           SubstrCase{3, -3, ""}, SubstrCase{8, -4, ""}, SubstrCase{0, -12, ""}));
+
+TEST(Math, ConvertsTheFirstTwoArgumentsWhateverItUses) {
+    // Math.abs(a, b) and Math.min(a, b, c): the valueOf of a and b run, not c's; min(x) is NaN.
+    const auto noisy = [](Actions& actions, int value) {
+        Actions body;
+        body.trace(QString::number(value)).pushInt(value).op(Return);
+        actions.pushString("valueOf").defineFunction("", {}, body).pushInt(1).op(InitObject);
+    };
+    Actions actions;
+    noisy(actions, 2);
+    noisy(actions, -1);
+    actions.pushInt(2).pushString("Math").op(GetVariable).pushString("abs").op(CallMethod).op(Trace);
+    noisy(actions, 3);
+    noisy(actions, 2);
+    noisy(actions, 1);
+    actions.pushInt(3).pushString("Math").op(GetVariable).pushString("min").op(CallMethod).op(Trace);
+    actions.pushInt(5).pushInt(1).pushString("Math").op(GetVariable).pushString("min").op(CallMethod).op(Trace);
+    EXPECT_EQ(traceOf(actions), (QStringList{"-1", "2", "1", "1", "2", "1", "NaN"}));
 }
 
 }  // namespace

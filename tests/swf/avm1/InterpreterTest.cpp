@@ -175,6 +175,32 @@ INSTANTIATE_TEST_SUITE_P(
                        .op(InitArray)
                        .op(Trace),
                    {"7", "1,2,3"}},
+        // _global.a = {b: {c: "g"}}; a = {b: {}}; trace(a.b.c): the root's a.b has no c, _global's has.
+        ScriptCase{"a_dotted_name_is_looked_up_whole_in_each_scope",
+                   8,
+                   Actions()
+                       .pushString("_global")
+                       .op(GetVariable)
+                       .pushString("a")
+                       .pushString("b")
+                       .pushString("c")
+                       .pushString("g")
+                       .pushInt(1)
+                       .op(InitObject)
+                       .pushInt(1)
+                       .op(InitObject)
+                       .op(SetMember)
+                       .pushString("a")
+                       .pushString("b")
+                       .pushInt(0)
+                       .op(InitObject)
+                       .pushInt(1)
+                       .op(InitObject)
+                       .op(SetVariable)
+                       .pushString("a.b.c")
+                       .op(GetVariable)
+                       .op(Trace),
+                   {"g"}},
         ScriptCase{"delete_removes_a_member",
                    8,
                    Actions()

@@ -9,44 +9,45 @@
 namespace swf::avm1 {
 namespace {
 
+// The first two arguments are converted, in order, even when the function uses one (the second's
+// valueOf runs); missing ones are undefined.
+std::vector<double> numbers(Activation& activation, std::span<const Value> args, std::size_t used) {
+    std::vector<double> values;
+    const std::size_t count = std::max(used, std::min<std::size_t>(args.size(), 2));
+    for (std::size_t i = 0; i < count; ++i) values.push_back(activation.toNumber(arg(args, i)));
+    return values;
+}
+
 template <double (*F)(double)>
 Value unary(Activation& activation, Object*, std::span<const Value> args) {
-    return F(activation.toNumber(arg(args, 0)));
+    return F(numbers(activation, args, 1)[0]);
+}
+
+template <double (*F)(double, double)>
+Value binary(Activation& activation, Object*, std::span<const Value> args) {
+    const std::vector<double> values = numbers(activation, args, 2);
+    return F(values[0], values[1]);
 }
 
 double round(double x) { return std::floor(x + 0.5); }
+double atan2(double y, double x) { return std::atan2(y, x); }
+double pow(double x, double y) { return std::pow(x, y); }
 
-Value atan2(Activation& activation, Object*, std::span<const Value> args) {
-    return std::atan2(activation.toNumber(arg(args, 0)), activation.toNumber(arg(args, 1)));
+// min and max compare two values: min(x) is min(x, undefined); with no argument at all they
+// give the value that loses every comparison.
+template <bool Larger>
+Value extreme(Activation& activation, Object*, std::span<const Value> args) {
+    if (args.empty())
+        return Larger ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    const std::vector<double> values = numbers(activation, args, 2);
+    if (std::isnan(values[0]) || std::isnan(values[1])) return std::numeric_limits<double>::quiet_NaN();
+    return Larger ? std::max(values[0], values[1]) : std::min(values[0], values[1]);
 }
 
-Value pow(Activation& activation, Object*, std::span<const Value> args) {
-    return std::pow(activation.toNumber(arg(args, 0)), activation.toNumber(arg(args, 1)));
+Value random(Activation& activation, Object*, std::span<const Value> args) {
+    numbers(activation, args, 0);
+    return activation.vm().host().random();
 }
-
-Value max(Activation& activation, Object*, std::span<const Value> args) {
-    if (args.empty()) return -std::numeric_limits<double>::infinity();
-    double best = -std::numeric_limits<double>::infinity();
-    for (const Value& value : args) {
-        const double x = activation.toNumber(value);
-        if (std::isnan(x)) return x;
-        best = std::max(best, x);
-    }
-    return best;
-}
-
-Value min(Activation& activation, Object*, std::span<const Value> args) {
-    if (args.empty()) return std::numeric_limits<double>::infinity();
-    double best = std::numeric_limits<double>::infinity();
-    for (const Value& value : args) {
-        const double x = activation.toNumber(value);
-        if (std::isnan(x)) return x;
-        best = std::min(best, x);
-    }
-    return best;
-}
-
-Value random(Activation& activation, Object*, std::span<const Value>) { return activation.vm().host().random(); }
 
 }  // namespace
 
@@ -66,10 +67,10 @@ AVM1_GLOBAL_CLASS(Math, 1) {
     vm.defineMethod(math, QStringLiteral("sin"), &unary<std::sin>);
     vm.defineMethod(math, QStringLiteral("sqrt"), &unary<std::sqrt>);
     vm.defineMethod(math, QStringLiteral("tan"), &unary<std::tan>);
-    vm.defineMethod(math, QStringLiteral("atan2"), &atan2);
-    vm.defineMethod(math, QStringLiteral("pow"), &pow);
-    vm.defineMethod(math, QStringLiteral("max"), &max);
-    vm.defineMethod(math, QStringLiteral("min"), &min);
+    vm.defineMethod(math, QStringLiteral("atan2"), &binary<atan2>);
+    vm.defineMethod(math, QStringLiteral("pow"), &binary<pow>);
+    vm.defineMethod(math, QStringLiteral("max"), &extreme<true>);
+    vm.defineMethod(math, QStringLiteral("min"), &extreme<false>);
     vm.defineMethod(math, QStringLiteral("random"), &random);
     constexpr auto constant = DontEnum | DontDelete | ReadOnly;
     math->define(QStringLiteral("E"), Value(std::numbers::e), constant);

@@ -97,7 +97,12 @@ Value substr(Activation& activation, Object* object, std::span<const Value> args
     if (start < 0) start = std::max<qsizetype>(0, n + start);
     start = std::min(start, n);
     qsizetype length = integer(activation, arg(args, 1), n - start);
-    if (length < 0) length = std::max<qsizetype>(0, n - start + length);
+    if (length < 0) {
+        // A negative length counts back from the end of the text, and the player gives nothing
+        // when that piece would reach the last character.
+        length += n;
+        if (length < 0 || start + length >= n) return QString();
+    }
     return text.mid(start, std::min(length, n - start));
 }
 
