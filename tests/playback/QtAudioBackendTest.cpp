@@ -8,7 +8,9 @@
 #include <QMediaDevices>
 #include <QThread>
 #include <atomic>
+#include <mutex>
 
+#include "Eventually.h"
 #include "playback/QtAudioBackend.h"
 
 namespace {
@@ -27,16 +29,22 @@ public:
     Warnings() {
         current_ = this;
         previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            if (type == QtWarningMsg) current_->lines.push_back(text);
+            const std::lock_guard lock(mutex_);  // warnings come from the sound thread too
+            if (type == QtWarningMsg && current_) current_->lines.push_back(text);
         });
     }
     ~Warnings() {
         qInstallMessageHandler(previous_);
         current_ = nullptr;
     }
+    std::size_t count() const {
+        const std::lock_guard lock(mutex_);
+        return lines.size();
+    }
     std::vector<QString> lines;
 
 private:
+    static inline std::mutex mutex_;
     static inline Warnings* current_ = nullptr;
     QtMessageHandler previous_;
 };
@@ -47,10 +55,12 @@ TEST(QtAudioBackend, WithoutADeviceTheMoviePlaysSilentlyAfterOneWarning) {
     {
         rv::QtAudioBackend backend{QAudioDevice()};
         backend.start(source);
+        // The sound runs on a thread of its own, which warns once it finds no device.
+        ASSERT_TRUE(rv::test::eventually([&] { return warnings.count() > 0; }));
         backend.stop();
         backend.start(source);
     }
-    ASSERT_EQ(warnings.lines.size(), 1u);
+    ASSERT_EQ(warnings.count(), 1u);
     EXPECT_TRUE(warnings.lines[0].contains(QStringLiteral("without sound")));
     EXPECT_EQ(source.calls, 0);
 }
