@@ -269,6 +269,8 @@ void Interpreter::runTimers() {
     }
 }
 
+void Interpreter::deliverLoads() { loads_.deliver(*this); }
+
 // ---- limits ----
 
 void Interpreter::checkBudget() {
@@ -294,6 +296,7 @@ void Interpreter::markRoots(Tracer& tracer) {
     for (const auto& [name, proto] : globals_.prototypes) tracer.mark(proto);
     for (const auto& [name, constructor] : registeredClasses) tracer.mark(constructor);
     for (Object* root : extraRoots) tracer.mark(root);
+    loads_.trace(tracer);
     for (const Value& value : stack_) tracer.mark(value);
     for (const Queued& item : queue_) tracer.mark(item.object);
     for (const auto& [id, timer] : timers_) {

@@ -3,6 +3,7 @@
 // function per action, in actions/). It implements the runtime's script hooks.
 #pragma once
 
+#include "swf/avm1/Loads.h"
 #include "swf/avm1/Value.h"
 #include "swf/avm1/object/Heap.h"
 #include "swf/format/Action.h"
@@ -77,6 +78,7 @@ public:
     void queueEnterFrame();  // enterFrame events of every clip
     void runQueue();         // queued actions and events, including those queued meanwhile
     void runTimers();        // setInterval / setTimeout callbacks that are due
+    void deliverLoads();     // files asked for on earlier frames
     void endFrame();         // frees unreachable objects when enough were made
 
     // The script object of a display object, made on first use.
@@ -118,6 +120,9 @@ public:
     int addTimer(Timer timer);
     void removeTimer(int id);
 
+    // Files scripts asked to load, answered on a later frame.
+    LoadQueue& loads() { return loads_; }
+
     // Roots outside the heap's objects that scripts registered (listeners of Key, Mouse, Stage...).
     std::vector<Object*> extraRoots;
 
@@ -148,6 +153,7 @@ private:
     std::vector<Value> stack_;
     std::deque<Queued> queue_;
     std::map<int, Timer> timers_;
+    LoadQueue loads_;
     int lastTimerId_ = 0;
     QElapsedTimer frameClock_;
     std::uint64_t steps_ = 0;

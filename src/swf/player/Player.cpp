@@ -56,6 +56,7 @@ void Player::tick() {
     if (started_ && ownHost_) ownHost_->clock += 1000.0 / std::max(1.0, movie_->header.frameRate);
     stage_->beginTick();
     interpreter_->beginFrame();
+    interpreter_->deliverLoads();
     if (!started_) {
         started_ = true;
         stage_->root().enterFirstFrame();
