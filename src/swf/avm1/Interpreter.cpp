@@ -274,8 +274,8 @@ void Interpreter::deliverLoads() { loads_.deliver(*this); }
 // ---- limits ----
 
 void Interpreter::checkBudget() {
-    if (frameClock_.isValid() && frameClock_.elapsed() > kFrameBudgetMs)
-        throw ScriptAbort{QStringLiteral("a script ran longer than %1 seconds").arg(kFrameBudgetMs / 1000)};
+    if (frameClock_.isValid() && frameClock_.elapsed() > frameBudgetMs_)
+        throw ScriptAbort{QStringLiteral("a script ran longer than %1 ms in one frame").arg(frameBudgetMs_)};
     if (heap_.size() > kMaxObjects) throw ScriptAbort{QStringLiteral("a script made too many objects")};
 }
 

@@ -53,8 +53,10 @@ enum class Completion { Normal, Return, Branch };
 
 class Interpreter : public ScriptHooks {
 public:
-    // Milliseconds of script time a frame may take before its scripts are stopped.
+    // Milliseconds of script time a frame may take before its scripts are stopped: long enough
+    // for any honest frame, short enough that a runaway script leaves the window responsive soon.
     static constexpr int kFrameBudgetMs = 4000;
+    void setFrameBudgetMs(int milliseconds) { frameBudgetMs_ = milliseconds; }
 
     explicit Interpreter(Stage& stage);
     ~Interpreter() override;
@@ -156,6 +158,7 @@ private:
     LoadQueue loads_;
     int lastTimerId_ = 0;
     QElapsedTimer frameClock_;
+    int frameBudgetMs_ = kFrameBudgetMs;
     std::uint64_t steps_ = 0;
     bool abortedThisFrame_ = false;
 };

@@ -132,6 +132,8 @@ void Player::setTraceSink(TraceSink sink) {
     if (ownHost_) ownHost_->traceSink = std::move(sink);
 }
 
+void Player::setScriptBudget(int milliseconds) { interpreter_->setFrameBudgetMs(milliseconds); }
+
 void Player::setMoviePath(const QString& path) {
     stage_->setMovieUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString());
     if (ownHost_) ownHost_->movieFolder = QFileInfo(path).absolutePath();

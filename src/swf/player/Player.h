@@ -86,6 +86,8 @@ public:
     // Where the movie's file lies, for _url and for files it loads from its folder.
     void setMoviePath(const QString& path);
     SimulatedHost* simulatedHost() { return ownHost_.get(); }
+    // How long the scripts of one frame may run before they are stopped (milliseconds).
+    void setScriptBudget(int milliseconds);
 
 private:
     void advanceTimelines();
