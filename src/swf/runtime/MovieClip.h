@@ -27,6 +27,7 @@ public:
     const Movie& movie() const { return *movie_; }
     const std::shared_ptr<const Movie>& moviePointer() const { return movie_; }
     int swfVersion() const { return movie_->header.version; }
+    const Timeline* timeline() const { return timeline_; }  // null for an empty clip
 
     // Frames are 0-based; currentFrame() is -1 until the first frame was entered.
     int frameCount() const { return timeline_ ? timeline_->frameCount() : 0; }
@@ -39,7 +40,7 @@ public:
     const Children& children() const { return children_; }
     DisplayObject* childAt(int depth) const;
     // The child of that instance name with the lowest depth; names compare without letter case
-    // unless `caseSensitive`.
+    // unless `caseSensitive`. An empty name names nothing.
     DisplayObject* childNamed(const QString& name, bool caseSensitive) const;
     // Puts `child` at `depth`; an object already there is removed first.
     void insertChild(int depth, std::shared_ptr<DisplayObject> child);
