@@ -79,6 +79,11 @@ StageObject* Interpreter::objectFor(DisplayObject& object) {
     return stageObject;
 }
 
+StageObject* Interpreter::addressableObjectFor(DisplayObject& object) {
+    if (isScriptAddressable(object.kind())) return objectFor(object);
+    return object.parent() ? objectFor(*object.parent()) : nullptr;
+}
+
 // ---- what the timelines report ----
 
 void Interpreter::frameActions(MovieClip& clip, const SharedActions& actions) {

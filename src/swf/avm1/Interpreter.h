@@ -85,6 +85,9 @@ public:
 
     // The script object of a display object, made on first use.
     StageObject* objectFor(DisplayObject& object);
+    // What a script gets when it reaches a display object by name or depth: its object, or for a
+    // kind scripts cannot address (a shape, static text...) its parent clip's. Null for neither.
+    StageObject* addressableObjectFor(DisplayObject& object);
     // Runs a clip's event: its onClipEvent handlers for `event` (ClipEvent bits), then its method
     // `method` (onLoad, onEnterFrame...) if it has one.
     void queueClipEvent(DisplayObject& object, std::uint32_t event, const QString& method);
