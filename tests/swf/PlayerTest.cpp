@@ -219,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    2,
                    false},
-        ActionCase{"unknown_label_stays", {frame({actions({0x8C, 2, 0, 'x', 0, 0x00})}), frame({})}, 1, 0, false},
+        // A label the timeline lacks neither moves nor stops it.
+        ActionCase{"unknown_label_plays_on", {frame({actions({0x8C, 2, 0, 'x', 0, 0x00})}), frame({})}, 2, 1, true},
         ActionCase{"goto_own_frame_is_no_loop", {frame({}), frame({actions(gotoFrame(1))})}, 10, 1, true},
         ActionCase{
             "goto_back_loops_forever_boundedly", {frame({}), frame({actions(gotoFrame(0))}), frame({})}, 7, 0, true}),

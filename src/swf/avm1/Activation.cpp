@@ -318,6 +318,16 @@ bool startsFromFixedPlace(const QString& path) {
     return levelNumber(first.toString()).has_value();
 }
 
+// The object a scope looks names up in. A target clip that left the stage (with no clip now at
+// its path) hands its lookups to the root of the stage, as the player does.
+Object* valuesOf(Activation& activation, const Scope& scope) {
+    Object* values = scope.values();
+    if (scope.kind() != Scope::Kind::Target) return values;
+    auto* clip = dynamic_cast<StageObject*>(values);
+    if (!clip || clip->display()) return values;
+    return activation.vm().objectFor(activation.vm().stage().root());
+}
+
 }  // namespace
 
 Value Activation::getVariable(const QString& name) {
@@ -346,7 +356,8 @@ Value Activation::getVariable(const QString& name) {
         return Value();
     }
     for (Scope* scope = scope_; scope; scope = scope->parent())
-        if (hasProperty(*this, scope->values(), name)) return getMember(Value(scope->values()), name);
+        if (Object* values = valuesOf(*this, *scope); hasProperty(*this, values, name))
+            return getMember(Value(values), name);
     return Value();
 }
 
@@ -374,13 +385,13 @@ void Activation::setVariable(const QString& name, const Value& value) {
     for (Scope* scope = scope_; scope; scope = scope->parent()) {
         if (scope->kind() == Scope::Kind::Target && !fallback) fallback = scope;
         if (scope->kind() == Scope::Kind::Global) continue;
-        if (hasProperty(*this, scope->values(), name)) {
-            setMember(Value(scope->values()), name, value);
+        if (Object* values = valuesOf(*this, *scope); hasProperty(*this, values, name)) {
+            setMember(Value(values), name, value);
             return;
         }
     }
     if (fallback)
-        setMember(Value(fallback->values()), name, value);
+        setMember(Value(valuesOf(*this, *fallback)), name, value);
     else if (target_)
         setMember(Value(target_), name, value);
 }

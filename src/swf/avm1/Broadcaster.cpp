@@ -1,50 +1,27 @@
 #include "swf/avm1/Broadcaster.h"
 
-#include "swf/avm1/ClassBuilder.h"
+#include "swf/avm1/Activation.h"
+#include "swf/avm1/Interpreter.h"
 #include "swf/avm1/object/ArrayObject.h"
+#include "swf/avm1/object/Object.h"
 
 namespace swf::avm1 {
-namespace {
 
-const QString kListeners = QStringLiteral("_listeners");
-
-ArrayObject* listenersOf(Activation& activation, Object* self) {
-    return dynamic_cast<ArrayObject*>(activation.getMember(Value(self), kListeners).objectOrNull());
+void initializeBroadcaster(Activation& activation, Object* broadcaster, Object* object) {
+    if (!object) return;
+    for (const char* name : {"broadcastMessage", "addListener", "removeListener"}) {
+        const QString method = QString::fromLatin1(name);
+        object->define(method, broadcaster ? activation.getMember(Value(broadcaster), method) : Value(), DontEnum);
+    }
+    object->define(QStringLiteral("_listeners"), Value(activation.vm().newArray()), DontEnum);
 }
-
-// A listener is listed once: adding it again moves nothing and still answers true.
-Value addListener(Activation& activation, Object* self, std::span<const Value> args) {
-    ArrayObject* listeners = listenersOf(activation, self);
-    if (!listeners) return false;
-    const Value listener = arg(args, 0);
-    auto& elements = listeners->elements;
-    if (std::find(elements.begin(), elements.end(), listener) == elements.end()) elements.push_back(listener);
-    return true;
-}
-
-Value removeListener(Activation& activation, Object* self, std::span<const Value> args) {
-    ArrayObject* listeners = listenersOf(activation, self);
-    if (!listeners) return false;
-    auto& elements = listeners->elements;
-    const auto found = std::find(elements.begin(), elements.end(), arg(args, 0));
-    if (found == elements.end()) return false;
-    elements.erase(found);
-    return true;
-}
-
-Value broadcastMessage(Activation& activation, Object* self, std::span<const Value> args) {
-    if (args.empty()) return Value();
-    broadcast(activation, self, activation.toString(args[0]), args.subspan(1));
-    return Value();
-}
-
-}  // namespace
 
 void makeBroadcaster(Interpreter& vm, Object* object) {
-    object->define(kListeners, Value(vm.newArray()), DontEnum);
-    vm.defineMethod(object, QStringLiteral("addListener"), &addListener);
-    vm.defineMethod(object, QStringLiteral("removeListener"), &removeListener);
-    vm.defineMethod(object, QStringLiteral("broadcastMessage"), &broadcastMessage);
+    auto block = std::make_shared<ActionBlock>();
+    block->swfVersion = 10;
+    Activation activation(vm, block, nullptr, nullptr, nullptr, 0);
+    const Property* broadcaster = vm.globals().global->own().find(QStringLiteral("AsBroadcaster"), true);
+    initializeBroadcaster(activation, broadcaster ? broadcaster->value.objectOrNull() : nullptr, object);
 }
 
 Object* makeGlobalBroadcaster(Interpreter& vm, const QString& name) {
@@ -54,14 +31,16 @@ Object* makeGlobalBroadcaster(Interpreter& vm, const QString& name) {
     return object;
 }
 
-void broadcast(Activation& activation, Object* source, const QString& method, std::span<const Value> args) {
-    ArrayObject* listeners = listenersOf(activation, source);
-    if (!listeners) return;
-    const std::vector<Value> snapshot = listeners->elements;
-    for (const Value& listener : snapshot) {
+bool broadcast(Activation& activation, Object* source, const QString& name, std::span<const Value> args) {
+    auto* listeners =
+        dynamic_cast<ArrayObject*>(activation.getMember(Value(source), QStringLiteral("_listeners")).objectOrNull());
+    if (!listeners || listeners->elements.empty()) return false;
+    const std::vector<Value> round = listeners->elements;
+    for (const Value& listener : round) {
         if (!listener.isObject()) continue;
-        activation.callMethod(listener, method, args);
+        activation.callMethod(listener, name, args);
     }
+    return true;
 }
 
 }  // namespace swf::avm1

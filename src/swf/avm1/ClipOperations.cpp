@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace swf::avm1 {
 namespace {
@@ -27,18 +28,40 @@ StageObject* splitTarget(Activation& activation, StageObject* target, Value& fra
     return dynamic_cast<StageObject*>(activation.resolveTarget(text.left(colon)));
 }
 
-// The 0-based frame a script's frame value names in `clip`, if any.
-std::optional<int> frameIn(Activation& activation, MovieClip& clip, const Value& value, int sceneBias) {
-    if (!value.isString()) {
-        const double number = activation.toNumber(value);
-        if (!std::isfinite(number)) return std::nullopt;
-        return static_cast<int>(std::trunc(number)) - 1 + sceneBias;
+// The 1-based frame number a text of digits spells ("12", "-3"), wrapped as a 32-bit integer.
+std::optional<std::int32_t> frameNumberText(const QString& text) {
+    qsizetype start = !text.isEmpty() && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+')) ? 1 : 0;
+    if (start == text.size()) return std::nullopt;
+    for (qsizetype i = start; i < text.size(); ++i)
+        if (!text[i].isDigit()) return std::nullopt;
+    return toInt32(text.toDouble());
+}
+
+// The 0-based frame a script's frame value names in `clip`, if any. Whole numbers count from 1
+// and wrap as 32-bit integers, as do texts of digits; any other value is a label by its text
+// (so "4.5", undefined and false are labels). Frames before the first name nothing.
+// `sceneBias` moves numbers and labels alike.
+std::optional<std::int64_t> frameIn(Activation& activation, MovieClip& clip, const Value& value, int sceneBias) {
+    std::optional<std::int32_t> number;
+    QString label;
+    if (value.isNumber() && value.asNumber() == std::trunc(value.asNumber())) {
+        number = toInt32(value.asNumber());
+    } else {
+        label = activation.toString(value);
+        number = frameNumberText(label);
     }
-    const QString text = value.asString();
-    bool isNumber = false;
-    const double number = text.toDouble(&isNumber);
-    if (isNumber) return static_cast<int>(std::trunc(number)) - 1 + sceneBias;
-    return clip.frameOfLabel(text);
+    std::int64_t frame = 0;
+    if (number) {
+        // The player subtracts one in 32 bits: frame -2147483648 wraps to the last frame.
+        frame = static_cast<std::int32_t>(static_cast<std::uint32_t>(*number) - 1u);
+    } else {
+        const auto labelled = clip.frameOfLabel(label);
+        if (!labelled) return std::nullopt;
+        frame = *labelled;
+    }
+    frame += sceneBias;
+    if (frame < 0) return std::nullopt;
+    return frame;
 }
 
 }  // namespace
@@ -55,7 +78,8 @@ void gotoFrameValue(Activation& activation, StageObject* target, const Value& fr
     if (!clip) return;
     const auto index = frameIn(activation, *clip, frameValue, sceneBias);
     if (!index) return;
-    clip->gotoFrame(std::max(0, *index));
+    // Frames past the last go to the last.
+    clip->gotoFrame(static_cast<int>(std::min<std::int64_t>(*index, std::max(0, clip->frameCount() - 1))));
     clip->setPlaying(play);
 }
 
@@ -63,16 +87,10 @@ void callFrameActions(Activation& activation, const Value& frame) {
     Value frameValue = frame;
     StageObject* target = splitTarget(activation, activation.target(), frameValue);
     MovieClip* clip = target ? target->clip() : nullptr;
-    if (!clip || !clip->movie().timeline.frames.size()) return;
-    const auto index = frameIn(activation, *clip, frameValue, 0);
-    if (!index || *index < 0 || *index >= clip->frameCount()) return;
-    const Timeline* timeline = nullptr;
-    if (clip->character) {
-        if (const auto* sprite = std::get_if<Sprite>(clip->character)) timeline = &sprite->timeline;
-    } else if (!clip->parent()) {
-        timeline = &clip->movie().timeline;
-    }
+    const Timeline* timeline = clip ? clip->timeline() : nullptr;
     if (!timeline) return;
+    const auto index = frameIn(activation, *clip, frameValue, 0);
+    if (!index || *index >= timeline->frameCount()) return;
     for (const ControlTag& tag : timeline->frames[static_cast<std::size_t>(*index)].tags)
         if (const auto* action = std::get_if<DoAction>(&tag)) activation.vm().runBlock(action->actions, target);
 }
@@ -96,7 +114,18 @@ void retarget(Activation& activation, const QString& path) {
     activation.setTarget(activation.baseClip());
     auto* target = dynamic_cast<StageObject*>(activation.resolveTarget(path));
     activation.setTarget(current);
+    // A path that names no clip sends the actions to the root of the code's own movie.
+    if (!target)
+        if (DisplayObject* base = activation.baseClip() ? activation.baseClip()->display() : nullptr)
+            target = activation.vm().objectFor(const_cast<DisplayObject&>(base->topmost()));
     retarget(activation, target);
+}
+
+std::optional<int> containerDepth(Activation& activation, const Value& depth) {
+    const double number = activation.toNumber(depth);
+    if (!std::isfinite(number)) return std::nullopt;
+    const std::int64_t shifted = std::int64_t{toInt32(number)} + kScriptDepthOffset;
+    return static_cast<int>(std::min<std::int64_t>(shifted, std::numeric_limits<int>::max()));
 }
 
 MovieClip* duplicateClip(Activation& activation, MovieClip& clip, const QString& name, int depth, Object* initObject) {
@@ -126,8 +155,11 @@ MovieClip* duplicateClip(Activation& activation, MovieClip& clip, const QString&
 }
 
 void removeClip(Activation&, DisplayObject& object) {
+    // Only clips at script depths can go, and not those at the very top of the range.
+    constexpr int kTopRemovableDepth = 2130690031;
     MovieClip* parent = object.parent();
-    if (!parent || object.depth() < kScriptDepthOffset) return;
+    const int scriptDepth = object.depth() - kScriptDepthOffset;
+    if (!parent || scriptDepth < 0 || scriptDepth > kTopRemovableDepth) return;
     parent->removeChild(object.depth());
 }
 

@@ -31,6 +31,10 @@ void callFrameActions(Activation& activation, const Value& frame);
 void retarget(Activation& activation, const QString& path);
 void retarget(Activation& activation, StageObject* target);
 
+// The container depth a script's depth value names (wrapped to 32 bits); none when the value is
+// not a finite number.
+std::optional<int> containerDepth(Activation& activation, const Value& depth);
+
 // duplicateMovieClip: a copy of `clip` next to it at `depth` (container depth). Null if none made.
 MovieClip* duplicateClip(Activation& activation, MovieClip& clip, const QString& name, int depth, Object* initObject);
 // removeMovieClip: only clips at script depths can be removed.

@@ -89,9 +89,12 @@ Value getDisplayProperty(Activation& activation, DisplayObject& object, int inde
         case PropY: return object.matrix.ty / 20;
         case PropXScale: return object.scriptTransform().xScale * 100;
         case PropYScale: return object.scriptTransform().yScale * 100;
-        case PropCurrentFrame: return clip ? Value(std::max(1, clip->currentFrame() + 1)) : Value();
-        case PropTotalFrames: return clip ? Value(clip->frameCount()) : Value();
-        case PropFramesLoaded: return clip ? Value(clip->frameCount()) : Value();
+        // An empty clip (createEmptyMovieClip) counts one frame but never enters it.
+        case PropCurrentFrame:
+            if (!clip) return Value();
+            return clip->timeline() ? std::max(1, clip->currentFrame() + 1) : 0;
+        case PropTotalFrames:
+        case PropFramesLoaded: return clip ? Value(clip->timeline() ? clip->frameCount() : 1) : Value();
         case PropAlpha: return object.colorTransform.aMult * 100.0 / 256;
         case PropVisible: return object.visible;
         case PropWidth: return parentBounds(object).width() / 20;
@@ -132,8 +135,10 @@ void setDisplayProperty(Activation& activation, DisplayObject& object, int index
         setFocusRect(activation, object, value);
         return;
     }
+    // A property set to a value that is not a number keeps its value; undefined, null and empty
+    // text count as none in every version.
+    if (value.isNullish() || (value.isString() && value.asString().isEmpty())) return;
     const double number = activation.toNumber(value);
-    // A property set to a value that is not a number keeps its value.
     if (std::isnan(number)) return;
     const auto script = [&object] { object.transformedByScript = true; };
     switch (index) {

@@ -92,6 +92,11 @@ StageObject* Interpreter::objectFor(DisplayObject& object) {
     return stageObject;
 }
 
+StageObject* Interpreter::addressableObjectFor(DisplayObject& object) {
+    if (isScriptAddressable(object.kind())) return objectFor(object);
+    return object.parent() ? objectFor(*object.parent()) : nullptr;
+}
+
 // ---- what the timelines report ----
 
 void Interpreter::frameActions(MovieClip& clip, const SharedActions& actions) {
@@ -288,6 +293,8 @@ void Interpreter::runTimers() {
     }
 }
 
+void Interpreter::deliverLoads() { loads_.deliver(*this); }
+
 // ---- limits ----
 
 void Interpreter::checkBudget() {
@@ -323,6 +330,7 @@ void Interpreter::markRoots(Tracer& tracer) {
     for (const auto& [name, constructor] : registeredClasses) tracer.mark(constructor);
     for (Object* root : extraRoots) tracer.mark(root);
     for (Object* root : waitingSounds) tracer.mark(root);
+    loads_.trace(tracer);
     for (const Value& value : stack_) tracer.mark(value);
     for (const Queued& item : queue_) tracer.mark(item.object);
     for (const auto& [id, timer] : timers_) {

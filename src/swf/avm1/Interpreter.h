@@ -3,6 +3,7 @@
 // function per action, in actions/). It implements the runtime's script hooks.
 #pragma once
 
+#include "swf/avm1/Loads.h"
 #include "swf/avm1/Value.h"
 #include "swf/avm1/input/InputState.h"
 #include "swf/avm1/object/Heap.h"
@@ -86,10 +87,14 @@ public:
     void queueEnterFrame();  // enterFrame events of every clip
     void runQueue();         // queued actions and events, including those queued meanwhile
     void runTimers();        // setInterval / setTimeout callbacks that are due
+    void deliverLoads();     // files asked for on earlier frames
     void endFrame();         // fields show their variables; frees unreachable objects when enough were made
 
     // The script object of a display object, made on first use.
     StageObject* objectFor(DisplayObject& object);
+    // What a script gets when it reaches a display object by name or depth: its object, or for a
+    // kind scripts cannot address (a shape, static text...) its parent clip's. Null for neither.
+    StageObject* addressableObjectFor(DisplayObject& object);
     // Runs a clip's event: its onClipEvent handlers for `event` (ClipEvent bits), then its method
     // `method` (onLoad, onEnterFrame...) if it has one.
     void queueClipEvent(DisplayObject& object, std::uint32_t event, const QString& method);
@@ -126,6 +131,9 @@ public:
     };
     int addTimer(Timer timer);
     void removeTimer(int id);
+
+    // Files scripts asked to load, answered on a later frame.
+    LoadQueue& loads() { return loads_; }
 
     // Roots outside the heap's objects that scripts registered (listeners of Key, Mouse, Stage...).
     std::vector<Object*> extraRoots;
@@ -168,6 +176,7 @@ private:
     std::vector<Value> stack_;
     std::deque<Queued> queue_;
     std::map<int, Timer> timers_;
+    LoadQueue loads_;
     int lastTimerId_ = 0;
     QElapsedTimer frameClock_;
     int frameBudgetMs_ = kFrameBudgetMs;

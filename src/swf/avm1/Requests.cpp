@@ -2,7 +2,11 @@
 
 #include "swf/avm1/Activation.h"
 #include "swf/avm1/Interpreter.h"
+#include "swf/avm1/Loads.h"
+#include "swf/avm1/object/StageObject.h"
+#include "swf/runtime/MovieClip.h"
 #include "swf/runtime/PlayerHost.h"
+#include "swf/runtime/Stage.h"
 
 #include <QRegularExpression>
 
@@ -28,9 +32,38 @@ void requestUrl(Activation& activation, const QString& url, const QString& targe
             host.fsCommand(command, target);
         return;
     }
-    (void)loadTarget;
-    (void)loadVariables;
+    const MovieTarget movieTarget = movieTargetOf(activation, Value(target));
+    if (loadVariables) {
+        loadVariablesInto(activation, url, movieTarget);
+        return;
+    }
+    // A window name that is no level is a page to open; a clip path only counts as a target
+    // when the action says so.
+    if (movieTarget.level >= 0 || (loadTarget && movieTarget.clip)) {
+        loadMovieInto(activation, url, movieTarget);
+        return;
+    }
+    if (loadTarget) return;  // a clip that is not there
     host.urlRequested(UrlRequest{url, target, method});
+}
+
+void loadVariablesInto(Activation& activation, const QString& url, const MovieTarget& target) {
+    Interpreter& vm = activation.vm();
+    StageObject* clip = target.clip;
+    if (target.level >= 0) {
+        MovieClip* level = vm.stage().level(target.level);
+        if (!level) return;
+        clip = vm.objectFor(*level);
+    }
+    if (!clip) return;
+    const qsizetype question = url.indexOf(QLatin1Char('?'));
+    vm.loads().request(vm, question < 0 ? url : url.left(question), {Value(clip)},
+                       [clip](Activation& at, const std::optional<QByteArray>& bytes) {
+                           DisplayObject* display = clip->display();
+                           if (!bytes || !display) return;
+                           decodeVariables(at, clip, decodeLoadedText(*bytes));
+                           at.vm().queueClipEvent(*display, ClipData, QStringLiteral("onData"));
+                       });
 }
 
 }  // namespace swf::avm1

@@ -108,6 +108,9 @@ struct Frame {
 // The frames of the root movie or of a sprite.
 struct Timeline {
     std::vector<Frame> frames;
+    // False when the tags stop without an End tag or after the last ShowFrame: the player waits
+    // on the last frame for data that never comes, so such a timeline does not loop.
+    bool complete = true;
 
     int frameCount() const { return static_cast<int>(frames.size()); }
     // The 0-based frame carrying `label`, compared without regard to letter case.

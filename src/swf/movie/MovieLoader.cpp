@@ -44,6 +44,7 @@ public:
     // skipped; a tag that claims more bytes than there are ends the stream.
     void readTimeline(ByteReader& reader, Timeline& timeline, int nesting) {
         Frame frame;
+        bool ended = false;
         while (!reader.atEnd()) {
             const std::size_t tagStart = reader.absoluteOffset();
             auto header = readTagHeader(reader);
@@ -57,7 +58,10 @@ public:
             }
             ByteReader body(reader.take(header->length).value(), reader.absoluteOffset() - header->length,
                             header->code);
-            if (header->code == tag::End) break;
+            if (header->code == tag::End) {
+                ended = true;
+                break;
+            }
             if (header->code == tag::ShowFrame) {
                 timeline.frames.push_back(std::move(frame));
                 frame = {};
@@ -65,7 +69,9 @@ public:
             }
             if (auto ok = readTag(header->code, body, frame, nesting); !ok) problem(ok.error());
         }
-        if (!frame.tags.empty() || frame.label || timeline.frames.empty()) timeline.frames.push_back(std::move(frame));
+        const bool partFrame = !frame.tags.empty() || frame.label.has_value();
+        timeline.complete = ended && !partFrame;
+        if (partFrame || timeline.frames.empty()) timeline.frames.push_back(std::move(frame));
     }
 
 private:

@@ -67,6 +67,7 @@ void Player::tick() {
     if (started_ && ownHost_) ownHost_->clock += 1000.0 / frameRate();
     stage_->beginTick();
     interpreter_->beginFrame();
+    interpreter_->deliverLoads();
     if (!started_) {
         started_ = true;
         stage_->root().enterFirstFrame();

@@ -28,6 +28,13 @@ class VideoObject;
 
 enum class DisplayKind { MovieClip, Shape, Morph, Bitmap, StaticText, EditText, Button, Video };
 
+// Kinds scripts can address by name: they get a default instance name when placed unnamed.
+// Shapes, morphs, bitmaps and static text are only drawn.
+inline bool isScriptAddressable(DisplayKind kind) {
+    return kind == DisplayKind::MovieClip || kind == DisplayKind::Button || kind == DisplayKind::EditText ||
+           kind == DisplayKind::Video;
+}
+
 class DisplayVisitor {
 public:
     virtual ~DisplayVisitor() = default;
@@ -64,6 +71,8 @@ public:
 // Depths: the timeline's depths are 1 ... 16000; scripts see them shifted by this amount, so
 // the timeline's objects have negative script depths and script-made clips positive ones.
 constexpr int kScriptDepthOffset = 16384;
+// The highest depth scripts can put a clip at (in script depths).
+constexpr int kMaxScriptDepth = 2130690044;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:

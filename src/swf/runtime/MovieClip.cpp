@@ -23,6 +23,7 @@ DisplayObject* MovieClip::childAt(int depth) const {
 }
 
 DisplayObject* MovieClip::childNamed(const QString& name, bool caseSensitive) const {
+    if (name.isEmpty()) return nullptr;
     const auto sensitivity = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (const auto& [depth, child] : children_)
         if (child->name.compare(name, sensitivity) == 0) return child.get();
@@ -104,7 +105,7 @@ void MovieClip::advance(bool loop) {
         applyFrame(currentFrame_, true);
     } else if (!loop) {
         playing_ = false;
-    } else if (count > 1) {
+    } else if (count > 1 && timeline_->complete) {
         gotoFrame(0);
     }
 }
@@ -217,6 +218,7 @@ void MovieClip::placeNew(const PlaceObject& placement, int frame) {
     if (!object) return;
     object->placedFrame = frame;
     applyPlacement(*object, placement);
+    if (!placement.name && isScriptAddressable(object->kind())) object->name = stage().nextInstanceName();
     insertChild(placement.depth, object);
     stage().hooks().objectCreated(*object, &placement);
     if (object->removed()) return;  // a script removed it at once
@@ -258,10 +260,11 @@ void MovieClip::rewindTo(int frame) {
         }
     }
     currentFrame_ = frame;
-    // Timeline objects the target frame does not hold, or holds as another placement, go.
+    // Objects at timeline depths that the target frame does not hold, or holds as another
+    // placement, go; so do clips scripts made or moved there. Script depths keep theirs.
     std::vector<int> leaving;
     for (const auto& [depth, child] : children_) {
-        if (depth >= kScriptDepthOffset || child->placedFrame < 0) continue;
+        if (depth >= kScriptDepthOffset) continue;
         const auto it = targets.find(depth);
         if (it == targets.end() || it->second.placedFrame != child->placedFrame ||
             it->second.placement.characterId != child->characterId)

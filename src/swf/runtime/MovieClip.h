@@ -40,7 +40,7 @@ public:
     const Children& children() const { return children_; }
     DisplayObject* childAt(int depth) const;
     // The child of that instance name with the lowest depth; names compare without letter case
-    // unless `caseSensitive`.
+    // unless `caseSensitive`. An empty name names nothing.
     DisplayObject* childNamed(const QString& name, bool caseSensitive) const;
     // Puts `child` at `depth`; an object already there is removed first.
     void insertChild(int depth, std::shared_ptr<DisplayObject> child);

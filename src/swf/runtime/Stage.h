@@ -87,6 +87,9 @@ public:
     // DoInitAction runs once per sprite definition; true the first time it is asked for.
     bool claimInitActions(const Movie& movie, std::uint16_t spriteId);
 
+    // "instance1", "instance2"...: the names of unnamed timeline objects, counted over the stage.
+    QString nextInstanceName() { return QStringLiteral("instance%1").arg(++lastInstanceName_); }
+
     std::uint64_t nextSerial() { return ++lastSerial_; }
     void objectAdded() { ++liveObjects_; }
     void objectDropped() { --liveObjects_; }
@@ -110,6 +113,7 @@ private:
     std::set<std::pair<const Movie*, std::uint16_t>> initActionsRun_;
     std::uint64_t tick_ = 0;
     std::uint64_t lastSerial_ = 0;
+    std::uint64_t lastInstanceName_ = 0;
     std::size_t liveObjects_ = 0;
 };
 

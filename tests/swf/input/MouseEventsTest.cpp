@@ -89,7 +89,7 @@ TEST(MouseEvents, HideAndShowAnswerWhetherThePointerShowed) {
     script.push(0.0).pushString("Mouse").op(GetVariable).pushString("hide").op(CallMethod).op(Trace);
     script.push(0.0).pushString("Mouse").op(GetVariable).pushString("hide").op(CallMethod).op(Trace);
     InputRun run(twoClips({}, {}, script));
-    EXPECT_EQ(run.lines, QStringList({"true", "false"}));
+    EXPECT_EQ(run.lines, QStringList({"1", "0"}));
     EXPECT_TRUE(run.player().mouseHidden());
 }
 

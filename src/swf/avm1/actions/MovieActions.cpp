@@ -23,6 +23,15 @@ StageObject* clipNamed(Activation& activation, const Value& value) {
     return dynamic_cast<StageObject*>(activation.resolveTarget(activation.toString(value)));
 }
 
+// The property number of GetProperty / SetProperty. A text counts only as a decimal number
+// ("0x13" names no property).
+int propertyIndex(Activation& activation, const Value& value) {
+    if (!value.isString()) return static_cast<int>(activation.toNumber(value));
+    bool ok = false;
+    const double number = value.asString().toDouble(&ok);
+    return ok && std::isfinite(number) ? static_cast<int>(number) : -1;
+}
+
 }  // namespace
 
 Flow nextFrame(Activation& activation, const Action&, Control&) {
@@ -54,9 +63,8 @@ Flow gotoFrame(Activation& activation, const Action& action, Control&) {
 Flow gotoLabel(Activation& activation, const Action& action, Control&) {
     MovieClip* clip = activation.targetClip();
     if (!clip) return Flow::Next;
-    // An unknown label still stops the timeline.
-    if (const auto frame = clip->frameOfLabel(action.args<StringArg>().text)) clip->gotoFrame(*frame);
-    clip->setPlaying(false);
+    // An unknown label changes nothing, not even the play state.
+    if (const auto frame = clip->frameOfLabel(action.args<StringArg>().text)) gotoAndStop(activation, *clip, *frame);
     return Flow::Next;
 }
 
@@ -97,16 +105,16 @@ Flow setTarget(Activation& activation, const Action& action, Control&) {
 }
 
 Flow setTarget2(Activation& activation, const Action&, Control&) {
+    // A clip is found again by its path, so a clip with a namesake at a lower depth loses to it.
     const Value target = activation.pop();
-    if (auto* object = dynamic_cast<StageObject*>(target.objectOrNull()))
-        retarget(activation, object);
-    else
-        retarget(activation, activation.toString(target));
+    auto* object = dynamic_cast<StageObject*>(target.objectOrNull());
+    DisplayObject* display = object ? object->display() : nullptr;
+    retarget(activation, display ? dotPath(*display) : activation.toString(target));
     return Flow::Next;
 }
 
 Flow getProperty(Activation& activation, const Action&, Control&) {
-    const int index = static_cast<int>(activation.toNumber(activation.pop()));
+    const int index = propertyIndex(activation, activation.pop());
     const Value target = activation.pop();
     StageObject* object =
         target.isString() && target.asString().isEmpty() ? activation.target() : clipNamed(activation, target);
@@ -117,7 +125,7 @@ Flow getProperty(Activation& activation, const Action&, Control&) {
 
 Flow setProperty(Activation& activation, const Action&, Control&) {
     const Value value = activation.pop();
-    const int index = static_cast<int>(activation.toNumber(activation.pop()));
+    const int index = propertyIndex(activation, activation.pop());
     const Value target = activation.pop();
     StageObject* object =
         target.isString() && target.asString().isEmpty() ? activation.target() : clipNamed(activation, target);
@@ -127,12 +135,11 @@ Flow setProperty(Activation& activation, const Action&, Control&) {
 }
 
 Flow cloneSprite(Activation& activation, const Action&, Control&) {
-    const double depth = activation.toNumber(activation.pop());
+    const auto depth = containerDepth(activation, activation.pop());
     const QString name = activation.toString(activation.pop());
     const Value source = activation.pop();
-    if (StageObject* object = clipNamed(activation, source))
-        if (MovieClip* clip = object->clip())
-            duplicateClip(activation, *clip, name, static_cast<int>(depth) + kScriptDepthOffset, nullptr);
+    if (StageObject* object = clipNamed(activation, source); object && depth)
+        if (MovieClip* clip = object->clip()) duplicateClip(activation, *clip, name, *depth, nullptr);
     return Flow::Next;
 }
 

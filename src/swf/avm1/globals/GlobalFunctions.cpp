@@ -1,5 +1,6 @@
 // The global functions and constants: isNaN, parseInt, escape, setInterval, ASSetPropFlags, NaN...
 #include "swf/avm1/ClassBuilder.h"
+#include "swf/avm1/UrlEncoding.h"
 #include "swf/avm1/globals/GlobalClass.h"
 #include "swf/avm1/object/ArrayObject.h"
 #include "swf/runtime/PlayerHost.h"
@@ -108,37 +109,12 @@ Value parseFloat(Activation& activation, Object*, std::span<const Value> args) {
     return sign * value;
 }
 
-// Movies before SWF 6 escape the bytes of their code page; later ones UTF-8.
-QByteArray textBytes(Activation& activation, const QString& text) {
-    return activation.swfVersion() >= 6 ? text.toUtf8() : text.toLatin1();
-}
-
 Value escape(Activation& activation, Object*, std::span<const Value> args) {
-    const QByteArray bytes = textBytes(activation, activation.toString(arg(args, 0)));
-    QString out;
-    for (const char byte : bytes) {
-        const auto c = static_cast<unsigned char>(byte);
-        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
-            out += QLatin1Char(static_cast<char>(c));
-        else
-            out += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
-    }
-    return out;
+    return urlEncode(activation.toString(arg(args, 0)), activation.swfVersion() >= 6);
 }
 
 Value unescape(Activation& activation, Object*, std::span<const Value> args) {
-    const QString text = activation.toString(arg(args, 0));
-    QByteArray bytes;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('%') && i + 2 < text.size() + 0 && digitValue(text[i + 1]) < 16 &&
-            digitValue(text[i + 2]) < 16) {
-            bytes.append(static_cast<char>(digitValue(text[i + 1]) * 16 + digitValue(text[i + 2])));
-            i += 2;
-        } else {
-            bytes.append(activation.swfVersion() >= 6 ? QString(text[i]).toUtf8() : QString(text[i]).toLatin1());
-        }
-    }
-    return activation.swfVersion() >= 6 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    return urlDecode(activation.toString(arg(args, 0)), activation.swfVersion() >= 6);
 }
 
 // setInterval(function, ms, args...) or setInterval(object, "method", ms, args...).

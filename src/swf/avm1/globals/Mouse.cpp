@@ -6,19 +6,19 @@
 namespace swf::avm1 {
 namespace {
 
-// Both answer whether the pointer was showing before the call, as the player does.
+// Both answer 1 when the pointer was showing before the call and 0 when it was hidden.
 Value hide(Activation& activation, Object*, std::span<const Value>) {
     InputState& input = activation.vm().input;
     const bool wasShown = !input.mouseHidden;
     input.mouseHidden = true;
-    return wasShown;
+    return wasShown ? 1 : 0;
 }
 
 Value show(Activation& activation, Object*, std::span<const Value>) {
     InputState& input = activation.vm().input;
     const bool wasShown = !input.mouseHidden;
     input.mouseHidden = false;
-    return wasShown;
+    return wasShown ? 1 : 0;
 }
 
 }  // namespace

@@ -60,18 +60,32 @@ Value getDepth(Activation&, Object* self, std::span<const Value>) {
     return object ? Value(object->depth() - kScriptDepthOffset) : Value();
 }
 
+// The clip a text names as a path from `self` ("../other"), if it is one.
+Object* pathFrom(Activation& activation, Object* self, const Value& path) {
+    if (!path.isString()) return nullptr;
+    StageObject* current = activation.target();
+    activation.setTarget(dynamic_cast<StageObject*>(self));
+    Object* found = activation.resolveTarget(path.asString());
+    activation.setTarget(current);
+    return found;
+}
+
 Value swapDepths(Activation& activation, Object* self, std::span<const Value> args) {
     DisplayObject* object = displayOf(self);
     MovieClip* parent = object ? object->parent() : nullptr;
     if (!parent || args.empty()) return Value();
     int depth = 0;
-    if (DisplayObject* other = displayOf(args[0].objectOrNull())) {
+    DisplayObject* other = displayOf(args[0].objectOrNull());
+    if (!other) other = displayOf(pathFrom(activation, self, args[0]));
+    if (other) {
         if (other->parent() != parent) return Value();
         depth = other->depth();
     } else {
-        const double number = activation.toNumber(args[0]);
-        if (!std::isfinite(number)) return Value();
-        depth = static_cast<int>(number) + kScriptDepthOffset;
+        // Anything else is a depth number, wrapped to 32 bits.
+        if (args[0].isUndefined()) return Value();
+        const std::int32_t scriptDepth = activation.toInt32(args[0]);
+        if (scriptDepth < -kScriptDepthOffset || scriptDepth > kMaxScriptDepth) return Value();
+        depth = scriptDepth + kScriptDepthOffset;
     }
     parent->swapChildren(object->depth(), depth);
     object->transformedByScript = true;
@@ -89,10 +103,10 @@ Value getNextHighestDepth(Activation&, Object* self, std::span<const Value>) {
 Value getInstanceAtDepth(Activation& activation, Object* self, std::span<const Value> args) {
     MovieClip* clip = clipOf(self);
     if (!clip || args.empty()) return Value();
-    const double depth = activation.toNumber(args[0]);
-    if (!std::isfinite(depth)) return Value();
-    DisplayObject* child = clip->childAt(static_cast<int>(depth) + kScriptDepthOffset);
-    return child ? Value(activation.vm().objectFor(*child)) : Value();
+    const auto depth = containerDepth(activation, args[0]);
+    DisplayObject* child = depth ? clip->childAt(*depth) : nullptr;
+    StageObject* object = child ? activation.vm().addressableObjectFor(*child) : nullptr;
+    return object ? Value(object) : Value();
 }
 
 // A new clip of the exported symbol `linkage` (attachMovie), or an empty one.
@@ -101,8 +115,8 @@ Value attachMovie(Activation& activation, Object* self, std::span<const Value> a
     if (!clip || args.size() < 3) return Value();
     const QString linkage = activation.toString(args[0]);
     const QString name = activation.toString(args[1]);
-    const double depth = activation.toNumber(args[2]);
-    if (!std::isfinite(depth)) return Value();
+    const auto depth = containerDepth(activation, args[2]);
+    if (!depth) return Value();
     const auto& exports = clip->movie().exports;
     auto it = exports.find(linkage);
     if (it == exports.end()) {
@@ -115,7 +129,7 @@ Value attachMovie(Activation& activation, Object* self, std::span<const Value> a
     auto* child = dynamic_cast<MovieClip*>(created.get());
     if (!child) return Value();
     child->name = name;
-    clip->insertChild(static_cast<int>(depth) + kScriptDepthOffset, created);
+    clip->insertChild(*depth, created);
     StageObject* object = activation.vm().objectFor(*child);
     if (Object* init = arg(args, 3).objectOrNull())
         for (const Property& property : init->own().inOrder())
@@ -128,12 +142,12 @@ Value attachMovie(Activation& activation, Object* self, std::span<const Value> a
 Value createEmptyMovieClip(Activation& activation, Object* self, std::span<const Value> args) {
     MovieClip* clip = clipOf(self);
     if (!clip || args.size() < 2) return Value();
-    const double depth = activation.toNumber(args[1]);
-    if (!std::isfinite(depth)) return Value();
+    const auto depth = containerDepth(activation, args[1]);
+    if (!depth) return Value();
     std::shared_ptr<MovieClip> child = clip->stage().makeEmptyClip(clip->moviePointer(), clip->nesting() + 1);
     if (!child) return Value();
     child->name = activation.toString(args[0]);
-    clip->insertChild(static_cast<int>(depth) + kScriptDepthOffset, child);
+    clip->insertChild(*depth, child);
     activation.vm().objectCreated(*child, nullptr);
     return Value(activation.vm().objectFor(*child));
 }
@@ -141,10 +155,10 @@ Value createEmptyMovieClip(Activation& activation, Object* self, std::span<const
 Value duplicateMovieClip(Activation& activation, Object* self, std::span<const Value> args) {
     MovieClip* clip = clipOf(self);
     if (!clip || args.size() < 2) return Value();
-    const double depth = activation.toNumber(args[1]);
-    if (!std::isfinite(depth)) return Value();
-    MovieClip* copy = duplicateClip(activation, *clip, activation.toString(args[0]),
-                                    static_cast<int>(depth) + kScriptDepthOffset, arg(args, 2).objectOrNull());
+    const auto depth = containerDepth(activation, args[1]);
+    if (!depth) return Value();
+    MovieClip* copy =
+        duplicateClip(activation, *clip, activation.toString(args[0]), *depth, arg(args, 2).objectOrNull());
     return copy ? Value(activation.vm().objectFor(*copy)) : Value();
 }
 
@@ -167,10 +181,11 @@ Value getBounds(Activation& activation, Object* self, std::span<const Value> arg
     Object* result = activation.vm().newObject();
     const bool empty = bounds.isNull();
     const double big = 6710886.35;  // the player's answer for a clip that shows nothing
-    activation.setMember(Value(result), QStringLiteral("xMin"), empty ? big : bounds.left() / 20);
-    activation.setMember(Value(result), QStringLiteral("xMax"), empty ? big : bounds.right() / 20);
-    activation.setMember(Value(result), QStringLiteral("yMin"), empty ? big : bounds.top() / 20);
+    // Made in the player's order, which for..in shows.
     activation.setMember(Value(result), QStringLiteral("yMax"), empty ? big : bounds.bottom() / 20);
+    activation.setMember(Value(result), QStringLiteral("yMin"), empty ? big : bounds.top() / 20);
+    activation.setMember(Value(result), QStringLiteral("xMax"), empty ? big : bounds.right() / 20);
+    activation.setMember(Value(result), QStringLiteral("xMin"), empty ? big : bounds.left() / 20);
     return Value(result);
 }
 

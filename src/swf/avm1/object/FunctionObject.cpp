@@ -6,7 +6,8 @@
 #include "swf/avm1/object/Scope.h"
 #include "swf/avm1/object/StageObject.h"
 #include "swf/avm1/object/SuperObject.h"
-#include "swf/runtime/DisplayObject.h"
+#include "swf/runtime/MovieClip.h"
+#include "swf/runtime/Stage.h"
 
 namespace swf::avm1 {
 
@@ -49,6 +50,17 @@ Object* homeOf(Activation& activation, Object* thisObject, FunctionObject* calle
     return thisObject ? thisObject->proto() : nullptr;
 }
 
+// The clip a function's code acts on: in movies before SWF 6 the caller's; later the clip that
+// defined the function while it is on the stage, else `this` when that is a clip on the stage,
+// else the root.
+StageObject* baseFor(Activation& caller, int swfVersion, Object* definer, Object* thisObject) {
+    if (swfVersion < 6) return caller.target() ? caller.target() : caller.baseClip();
+    auto* base = dynamic_cast<StageObject*>(definer);
+    if (!base || base->display()) return base;
+    if (auto* self = dynamic_cast<StageObject*>(thisObject); self && self->display()) return self;
+    return caller.vm().objectFor(caller.vm().stage().root());
+}
+
 }  // namespace
 
 Value ScriptFunction::call(Activation& caller, Object* thisObject, std::span<const Value> args) {
@@ -58,7 +70,7 @@ Value ScriptFunction::call(Activation& caller, Object* thisObject, std::span<con
     const FunctionArgs& def = *definition_;
     Object* locals = vm.heap().make<Object>(nullptr);
     Scope* scope = vm.heap().make<Scope>(Scope::Kind::Local, locals, scope_);
-    auto* base = dynamic_cast<StageObject*>(baseClip_);
+    StageObject* base = baseFor(caller, block_->swfVersion, baseClip_, thisObject);
     Activation activation(vm, block_, scope, thisObject, base, caller.depth() + 1);
     activation.setConstants(constants_);
     activation.setCaller(&caller);

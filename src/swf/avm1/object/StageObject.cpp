@@ -60,8 +60,10 @@ bool StageObject::getSpecial(Activation& activation, const QString& name, Value&
     if (!object) return false;
     if (auto* clip = dynamic_cast<MovieClip*>(object)) {
         if (DisplayObject* child = clip->childNamed(name, activation.caseSensitive())) {
-            out = activation.vm().objectFor(*child);
-            return true;
+            if (StageObject* found = activation.vm().addressableObjectFor(*child)) {
+                out = found;
+                return true;
+            }
         }
     }
     if (name.startsWith(QLatin1Char('_'))) {

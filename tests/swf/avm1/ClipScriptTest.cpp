@@ -1,0 +1,278 @@
+// What scripts do with clips and timelines, end to end: instance names, depths, goto and
+// rewind, targets, and which clip a function's code acts on.
+#include "ScriptRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using rv::swfwriter::Actions;
+using rv::swfwriter::Placement;
+using rv::swfwriter::Tags;
+using rv::test::traceOfMovie;
+
+enum Op : uint8_t {
+    GetVariable = 0x1C,
+    SetVariable = 0x1D,
+    GetMember = 0x4E,
+    SetMember = 0x4F,
+    CallMethod = 0x52,
+    Pop = 0x17,
+    Trace = 0x26,
+    GetProperty = 0x22,
+    SetTarget2 = 0x20,
+};
+
+Placement placement(uint16_t depth, uint16_t character, std::optional<QString> name = {}) {
+    Placement p;
+    p.depth = depth;
+    p.character = character;
+    p.name = std::move(name);
+    return p;
+}
+
+// tellTarget(path) / tellTarget("") as the compiler writes it.
+Actions& setTarget(Actions& actions, const QString& path) {
+    QByteArray payload = path.toUtf8();
+    payload.append('\0');
+    return actions.raw(0x8B, payload);
+}
+
+// path.method(arguments...), pushing each argument with `pushArgs` (last argument first).
+Actions& callMethod(Actions& actions, const QString& path, const QString& method, int argumentCount,
+                    const std::function<void(Actions&)>& pushArgs = {}) {
+    if (pushArgs) pushArgs(actions);
+    return actions.pushInt(argumentCount).pushString(path).op(GetVariable).pushString(method).op(CallMethod);
+}
+
+Actions& traceVariable(Actions& actions, const QString& name) {
+    return actions.pushString(name).op(GetVariable).op(Trace);
+}
+
+// A movie of one frame running `actions` on the root.
+QStringList traceOfFrame(const Actions& actions, int version = 8) {
+    Tags tags;
+    tags.doAction(actions).showFrame().end();
+    return traceOfMovie(tags, version);
+}
+
+TEST(ClipNames, UnnamedClipsGetInstanceNamesAndShapesAnswerForTheirParent) {
+    rv::swfwriter::Shape square;
+    square.fills = {rv::swfwriter::FillStyle::solid({255, 0, 0, 255})};
+    square.fill1(1).rectangle({0, 200, 0, 200});
+    Tags empty;
+    empty.showFrame().end();
+    Actions actions;
+    traceVariable(actions, "instance1");
+    traceVariable(actions, "instance2");
+    callMethod(actions, "_root", "getInstanceAtDepth", 1, [](Actions& a) { a.pushInt(-16383); }).op(Trace);
+    callMethod(actions, "_root", "getInstanceAtDepth", 1, [](Actions& a) { a.pushInt(-16382); }).op(Trace);
+    // The shape has no name, and an empty name names nothing.
+    actions.pushString("_root").op(GetVariable).pushString("").op(GetMember).op(Trace);
+    Tags tags;
+    tags.defineShape(1, square, 1).defineSprite(2, empty);
+    tags.placeObject2(placement(1, 1)).placeObject2(placement(2, 2)).placeObject2(placement(3, 2));
+    tags.doAction(actions).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags),
+              (QStringList{"_level0.instance1", "_level0.instance2", "_level0", "_level0.instance1", "undefined"}));
+}
+
+struct LoopCase {
+    const char* name;
+    bool endTag;
+    QStringList expected;
+};
+
+class SpriteLooping : public ::testing::TestWithParam<LoopCase> {};
+
+// A sprite whose tags stop without an End tag waits on its last frame instead of looping.
+TEST_P(SpriteLooping, LoopsOnlyWhenItsTimelineEnds) {
+    Tags sprite;
+    sprite.doAction(Actions().trace("a")).showFrame().doAction(Actions().trace("b")).showFrame();
+    if (GetParam().endTag) sprite.end();
+    Tags tags;
+    tags.defineSprite(2, sprite, 2).placeObject2(placement(1, 2)).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags, 8, 4), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timelines, SpriteLooping,
+                         ::testing::Values(LoopCase{"ended", true, {"a", "b", "a", "b"}},
+                                           LoopCase{"cut_short", false, {"a", "b"}}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+struct DepthCase {
+    const char* name;
+    std::function<void(Actions&)> pushDepth;
+    QString expected;
+};
+
+class SwapDepths : public ::testing::TestWithParam<DepthCase> {};
+
+// Depth values wrap to 32-bit integers; undefined and depths out of range change nothing.
+TEST_P(SwapDepths, TakesWholeNumbersWithinTheRange) {
+    Actions actions;
+    callMethod(actions, "_root", "createEmptyMovieClip", 2, [](Actions& a) { a.pushInt(5).pushString("c"); }).op(Pop);
+    callMethod(actions, "c", "swapDepths", 1, GetParam().pushDepth).op(Pop);
+    callMethod(actions, "c", "getDepth", 0).op(Trace);
+    EXPECT_EQ(traceOfFrame(actions), QStringList{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, SwapDepths,
+    ::testing::Values(DepthCase{"wraps_past_32_bits", [](Actions& a) { a.push(4294967297.1); }, "1"},
+                      DepthCase{"truncates", [](Actions& a) { a.push(-1.5); }, "-1"},
+                      DepthCase{"nan_is_zero", [](Actions& a) { a.push(std::nan("")); }, "0"},
+                      DepthCase{"a_text_naming_a_clip_is_its_path", [](Actions& a) { a.pushString("../c"); }, "5"},
+                      DepthCase{"a_text_naming_no_clip_is_a_number", [](Actions& a) { a.pushString("../x"); }, "0"},
+                      DepthCase{"undefined_keeps_the_depth", [](Actions& a) { a.pushUndefined(); }, "5"},
+                      DepthCase{"highest_depth", [](Actions& a) { a.pushInt(2130690044); }, "2130690044"},
+                      DepthCase{"above_the_highest", [](Actions& a) { a.pushInt(2130690045); }, "5"},
+                      DepthCase{"below_the_lowest", [](Actions& a) { a.pushInt(-16385); }, "5"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(ClipDepths, ClipsAtTheTopOfTheDepthRangeCannotBeRemoved) {
+    Actions actions;
+    for (const auto& [name, depth] : {std::pair{"low", 2130690031}, std::pair{"top", 2130690032}}) {
+        callMethod(actions, "_root", "createEmptyMovieClip", 2, [&](Actions& a) {
+            a.pushInt(depth).pushString(name);
+        }).op(Pop);
+        callMethod(actions, name, "removeMovieClip", 0).op(Pop);
+        traceVariable(actions, name);
+    }
+    EXPECT_EQ(traceOfFrame(actions), (QStringList{"undefined", "_level0.top"}));
+}
+
+// Going back to a frame rebuilds the timeline's depths: a clip a script made there goes, one at
+// a script depth stays.
+TEST(ClipTimelines, GoingBackRemovesClipsScriptsLeftAtTimelineDepths) {
+    Actions first;
+    traceVariable(first, "e");
+    traceVariable(first, "s");
+    Actions second;
+    callMethod(second, "_root", "createEmptyMovieClip", 2, [](Actions& a) { a.pushInt(-100).pushString("e"); }).op(Pop);
+    callMethod(second, "_root", "createEmptyMovieClip", 2, [](Actions& a) { a.pushInt(10).pushString("s"); }).op(Pop);
+    traceVariable(second, "e");
+    Tags tags;
+    tags.doAction(first).showFrame().doAction(second).showFrame().doAction(Actions().gotoFrame(0)).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags, 8, 3), (QStringList{"undefined", "undefined", "_level0.e", "undefined", "_level0.s"}));
+}
+
+TEST(ClipTimelines, AnUnknownLabelNeitherMovesNorStops) {
+    Tags tags;
+    tags.doAction(Actions().gotoLabel("nowhere")).showFrame().doAction(Actions().trace("2")).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags, 8, 2), QStringList{"2"});
+}
+
+struct GotoCase {
+    const char* name;
+    std::function<void(Actions&)> pushFrame;
+    QStringList expected;
+};
+
+class GotoFrameValue : public ::testing::TestWithParam<GotoCase> {};
+
+// gotoAndStop(value) of frame 1 in a movie whose frames 2 and 3 trace their number, over two
+// frames: whole numbers wrap to 32 bits, other values are labels.
+TEST_P(GotoFrameValue, NumbersWrapAndOtherValuesAreLabels) {
+    Actions go;
+    GetParam().pushFrame(go);
+    go.raw(0x9F, QByteArray(1, '\0'));
+    Tags tags;
+    tags.doAction(go).showFrame();
+    tags.doAction(Actions().trace("two")).showFrame();
+    tags.doAction(Actions().trace("three")).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags, 8, 2), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, GotoFrameValue,
+    ::testing::Values(GotoCase{"number", [](Actions& a) { a.pushInt(3); }, {"three"}},
+                      GotoCase{"wraps_past_32_bits", [](Actions& a) { a.push(4294967298.0); }, {"two"}},
+                      GotoCase{"text_of_digits", [](Actions& a) { a.pushString("2"); }, {"two"}},
+                      GotoCase{"fraction_is_a_label", [](Actions& a) { a.push(3.5); }, {"two"}},
+                      GotoCase{"past_the_end_is_the_last", [](Actions& a) { a.pushInt(9); }, {"three"}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(ClipTargets, SetTarget2FindsAClipByItsPathAndAnUnknownPathMeansTheRoot) {
+    Actions root;
+    root.pushString("n").pushString("root").op(SetVariable);
+    for (const auto& [name, depth] : {std::pair{"first", 1}, std::pair{"second", 2}}) {
+        callMethod(root, "_root", "createEmptyMovieClip", 2, [&](Actions& a) { a.pushInt(depth).pushString("dup"); })
+            .pushString("n")
+            .pushString(name)
+            .op(SetMember);
+    }
+    // The clip at depth 2 is named like the one at depth 1, which its path finds.
+    callMethod(root, "_root", "getInstanceAtDepth", 1, [](Actions& a) { a.pushInt(2); }).op(SetTarget2);
+    traceVariable(root, "n");
+    setTarget(root, "");
+    Actions kid;
+    kid.pushString("n").pushString("kid").op(SetVariable);
+    setTarget(kid, "nowhere");
+    traceVariable(kid, "n");
+    setTarget(kid, "");
+    Tags sprite;
+    sprite.doAction(kid).showFrame().end();
+    Tags tags;
+    tags.defineSprite(2, sprite).doAction(root).placeObject2(placement(3, 2, "kid")).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags), (QStringList{"first", "root"}));
+}
+
+struct FunctionTargetCase {
+    int version;
+    QString expected;
+};
+
+class FunctionTarget : public ::testing::TestWithParam<FunctionTargetCase> {};
+
+// A function the root defines, called from a clip: before SWF 6 its code acts on the caller's
+// clip, later on the root that defined it.
+TEST_P(FunctionTarget, DependsOnTheMovieVersion) {
+    Actions body;
+    body.pushString("").pushInt(13).op(GetProperty).op(Trace);
+    Actions kid;
+    callMethod(kid, "_root", "f", 0).op(Pop);
+    Tags sprite;
+    sprite.doAction(kid).showFrame().end();
+    Tags tags;
+    tags.defineSprite(2, sprite).doAction(Actions().defineFunction("f", {}, body));
+    tags.placeObject2(placement(1, 2, "kid")).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags, GetParam().version), QStringList{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Functions, FunctionTarget,
+                         ::testing::Values(FunctionTargetCase{5, "kid"}, FunctionTargetCase{6, ""}),
+                         [](const auto& testCase) { return "swf" + std::to_string(testCase.param.version); });
+
+TEST(ClipProperties, APropertyNumberTextIsReadAsDecimal) {
+    Actions actions;
+    actions.pushString("").pushString("5").op(GetProperty).op(Trace);
+    actions.pushString("").pushString("0x05").op(GetProperty).op(Trace);
+    EXPECT_EQ(traceOfFrame(actions, 5), (QStringList{"1", "undefined"}));
+}
+
+TEST(ClipProperties, ValuesThatAreNoNumberKeepANumberProperty) {
+    Actions actions;
+    const std::vector<std::function<void(Actions&)>> values = {
+        [](Actions& a) { a.pushUndefined(); }, [](Actions& a) { a.pushNull(); }, [](Actions& a) { a.pushString(""); },
+        [](Actions& a) { a.pushString("1x"); }};
+    for (const auto& push : values) {
+        actions.pushString("").pushInt(0).pushInt(7).raw(0x23);  // _x = 7
+        actions.pushString("").pushInt(0);
+        push(actions);
+        actions.raw(0x23).pushString("").pushInt(0).op(GetProperty).op(Trace);
+    }
+    EXPECT_EQ(traceOfFrame(actions, 5), (QStringList{"7", "7", "7", "7"}));
+}
+
+TEST(ClipProperties, AnEmptyClipCountsOneFrameItNeverEnters) {
+    Actions actions;
+    callMethod(actions, "_root", "createEmptyMovieClip", 2, [](Actions& a) { a.pushInt(1).pushString("e"); }).op(Pop);
+    for (int property : {4, 5, 12}) actions.pushString("e").pushInt(property).op(GetProperty).op(Trace);
+    EXPECT_EQ(traceOfFrame(actions), (QStringList{"0", "1", "1"}));
+}
+
+}  // namespace
