@@ -1,6 +1,5 @@
 // BitmapData as scripts use it: making one, reading pixels after noise, and the answers of calls
 // the player cannot make.
-#include "ActionCodes.h"
 #include "ScriptRun.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +7,8 @@
 namespace {
 
 using rv::test::traceOf;
-using namespace rv::swfwriter;
+using rv::swfwriter::Actions;
+using enum swf::ActionCode;
 
 // Pushes `values` as arguments, then their count.
 Actions& pushArguments(Actions& actions, std::initializer_list<double> values) {
