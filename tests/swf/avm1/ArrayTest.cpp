@@ -10,18 +10,7 @@ namespace {
 using rv::swfwriter::Actions;
 using rv::test::traceOf;
 
-enum Op : uint8_t {
-    Trace = 0x26,
-    GetVariable = 0x1C,
-    SetVariable = 0x1D,
-    GetMember = 0x4E,
-    SetMember = 0x4F,
-    CallMethod = 0x52,
-    NewObject = 0x40,
-    InitArray = 0x42,
-    Enumerate2 = 0x55,
-    Pop = 0x17,
-};
+using enum swf::ActionCode;
 
 // a = [];
 Actions emptyArray() { return std::move(Actions().pushString("a").pushInt(0).op(InitArray).op(SetVariable)); }
@@ -118,7 +107,7 @@ TEST(ArrayMethods, GenericMethodsReadOnlyAnObjectsOwnPlainElements) {
     // o = { length: 2, 0: "own" }; o.__proto__ = ["a", "b"]; trace(Array.prototype.join.call(o));
     Actions actions;
     actions.pushString("o").pushString("length").pushInt(2).pushString("0").pushString("own").pushInt(2);
-    actions.op(0x43 /* InitObject */).op(SetVariable);
+    actions.op(InitObject).op(SetVariable);
     actions.pushString("o").op(GetVariable).pushString("__proto__");
     actions.pushString("b").pushString("a").pushInt(2).op(InitArray).op(SetMember);
     actions.pushString("o").op(GetVariable).pushInt(1);
@@ -166,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"boolean_sorts_nothing", {2, 1}, [](Actions& a) { a.push(true); }, 1, "undefined"},
         SortCase{"undefined_sorts_nothing", {2, 1}, [](Actions& a) { a.pushInt(0).pushUndefined(); }, 2, "undefined"},
         // An object that cannot be called leaves the order as it was.
-        SortCase{"object_keeps_order", {2, 1}, [](Actions& a) { a.pushInt(0).op(0x43 /* InitObject */); }, 1, "2,1"}),
+        SortCase{"object_keeps_order", {2, 1}, [](Actions& a) { a.pushInt(0).op(InitObject); }, 1, "2,1"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ArraySort, NumericComparesOnlyNumbersByValue) {

@@ -9,21 +9,7 @@ namespace {
 using rv::swfwriter::Actions;
 using rv::test::traceOf;
 
-enum Op : uint8_t {
-    Trace = 0x26,
-    Add2 = 0x47,
-    GetVariable = 0x1C,
-    SetVariable = 0x1D,
-    GetMember = 0x4E,
-    SetMember = 0x4F,
-    CallMethod = 0x52,
-    NewObject = 0x40,
-    InitObject = 0x43,
-    Extends = 0x69,
-    Throw = 0x2A,
-    Return = 0x3E,
-    Pop = 0x17,
-};
+using enum swf::ActionCode;
 
 // super();
 Actions callSuper() {
