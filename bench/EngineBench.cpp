@@ -75,7 +75,8 @@ void LoadAgainstInflate(benchmark::State& state) {
 }
 BENCHMARK(LoadAgainstInflate)->Unit(benchmark::kMillisecond);
 
-// Plays and draws frame after frame at the stage size, looping as a player does.
+// Plays and draws frame after frame at the stage size, looping as a player does. Every frame is
+// drawn in full, also one that shows what the last one showed; times are wall time.
 void PlayAndDraw(benchmark::State& state, const QString& path, bool antialias) {
     const auto movie = swf::loadMovieFile(path);
     if (!movie) {
@@ -88,6 +89,7 @@ void PlayAndDraw(benchmark::State& state, const QString& path, bool antialias) {
     const QSize size = swf::render::stagePixelSize(**movie);
     for (auto _ : state) {
         player.tick();
+        renderer.redrawNextFrame();
         benchmark::DoNotOptimize(swf::render::renderStage(player.root(), player.backgroundColor(), renderer, size));
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -99,12 +101,12 @@ const QString Corpus = QStringLiteral(RV_SOURCE_DIR "/../shared/corpus/cases/");
 }  // namespace
 
 BENCHMARK_CAPTURE(PlayAndDraw, demo, QStringLiteral(RV_BINARY_DIR "/demo/demo.swf"), true)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(PlayAndDraw, masks, Corpus + "visual/simple_shapes/masks/test.swf", true)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(PlayAndDraw, gradients, Corpus + "visual/gradient_issue_9892/test.swf", true)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(PlayAndDraw, morph, Corpus + "from_shumway/invalidClipDepth/test.swf", true)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(PlayAndDraw, edittext, Corpus + "avm1/edittext_newline_stripping/test.swf", true)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,21 +1,54 @@
 #include "search/CacheScan.h"
 
-#include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <memory>
+#include <string_view>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "search/EntryText.h"
 
 namespace rv {
 
+namespace {
+
+// "*.swf" in any letter case, on the raw bytes of a name.
+bool isMovieName(std::string_view name) {
+    constexpr std::string_view Suffix = ".swf";
+    if (name.size() < Suffix.size()) return false;
+    const std::string_view tail = name.substr(name.size() - Suffix.size());
+    return std::equal(tail.begin(), tail.end(), Suffix.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+}  // namespace
+
 bool FileList::setPath(const QString& folder) {
     files_.clear();
     path_ = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    const QDir dir(folder, Pattern, QDir::Unsorted, QDir::Files);
-    if (folder.isEmpty() || !dir.exists()) return false;
-    files_ = dir.entryInfoList();
-    std::sort(files_.begin(), files_.end(),
-              [](const QFileInfo& a, const QFileInfo& b) { return textLess(a.fileName(), b.fileName()); });
+    if (folder.isEmpty()) return false;
+    const std::unique_ptr<DIR, DirCloser> dir(opendir(QFile::encodeName(folder).constData()));
+    if (!dir) return false;
+    const int fd = dirfd(dir.get());
+    while (const dirent* entry = readdir(dir.get())) {
+        const std::string_view name = entry->d_name;
+        // Hidden files start with a dot; only regular files (or links to them) are movies.
+        if (name.starts_with('.') || !isMovieName(name)) continue;
+        if (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) continue;
+        struct stat info {};
+        if (fstatat(fd, entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
+        files_.push_back({QFile::decodeName(entry->d_name), static_cast<std::int64_t>(info.st_size)});
+    }
+    std::sort(files_.begin(), files_.end(), [](const File& a, const File& b) { return textLess(a.name, b.name); });
     return true;
 }
 

@@ -1,7 +1,6 @@
 // The walk through the cache's subfolders that collects the movie files for the result list.
 #pragma once
 
-#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -13,7 +12,8 @@ inline constexpr int ScanRowLimit = 5000;
 inline constexpr int RecentNameSlots = 31;
 
 // The hidden file list of the search window: the "*.swf" files of one folder in any letter case,
-// hidden and special files left out, in ascending order of name.
+// hidden and special files left out, in ascending order of name. One read of the folder gives
+// the names and sizes together.
 class FileList {
 public:
     static inline const QString Pattern = QStringLiteral("*.swf");
@@ -22,13 +22,17 @@ public:
     bool setPath(const QString& folder);
     QString Path() const { return path_; }  // ends with "/"
     int ListCount() const { return static_cast<int>(files_.size()); }
-    QString List(int index) const { return files_[index].fileName(); }
-    // The file's length in bytes, read from the disk at the first ask.
-    std::int64_t length(int index) const { return files_[index].size(); }
+    QString List(int index) const { return files_[index].name; }
+    // The file's length in bytes (of what a link points to), as it was when the folder was read.
+    std::int64_t length(int index) const { return files_[index].bytes; }
 
 private:
+    struct File {
+        QString name;
+        std::int64_t bytes = 0;
+    };
     QString path_;
-    QFileInfoList files_;
+    std::vector<File> files_;
 };
 
 struct ScannedEntry {

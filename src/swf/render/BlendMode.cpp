@@ -110,6 +110,12 @@ void composeWith(QImage& below, QPoint at, const QImage& layer) {
     }
 }
 
+// What of `p` a coverage of `c` (0 ... 255) keeps.
+QRgb covered(QRgb p, int c) {
+    return qRgba((qRed(p) * c + 127) / 255, (qGreen(p) * c + 127) / 255, (qBlue(p) * c + 127) / 255,
+                 (qAlpha(p) * c + 127) / 255);
+}
+
 }  // namespace
 
 BlendMode blendModeOf(std::uint8_t value) {
@@ -134,6 +140,21 @@ void composite(QImage& below, QPoint at, const QImage& layer, BlendMode mode) {
         case BlendMode::Invert: return composeWith<invert>(below, at, layer);
         case BlendMode::Alpha: return composeWith<alpha, false>(below, at, layer);
         case BlendMode::Erase: return composeWith<erase>(below, at, layer);
+    }
+}
+
+void compositeCovered(QImage& below, QPoint at, const QImage& layer, const QImage& coverage) {
+    const QRect area = QRect(at, layer.size()).intersected(below.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(below.scanLine(y));
+        const auto* in = reinterpret_cast<const QRgb*>(layer.constScanLine(y - at.y()));
+        const uchar* kept = coverage.constScanLine(y - at.y());
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb source = in[x - at.x()];
+            const int c = kept[x - at.x()];
+            if (source == 0 || c == 0) continue;
+            out[x] = over(c == 255 ? source : covered(source, c), out[x]);
+        }
     }
 }
 

@@ -51,4 +51,8 @@ inline bool actsOnEnclosingLayer(BlendMode mode) { return mode == BlendMode::Alp
 //     layer stays as it was. With no enclosing layer but the stage, the player draws neither.
 void composite(QImage& below, QPoint at, const QImage& layer, BlendMode mode);
 
+// Composes `layer` in the normal mode as `composite` does, each of its pixels first keeping only
+// what `coverage` (Format_Alpha8, the layer's size) covers of it: a masked layer in one pass.
+void compositeCovered(QImage& below, QPoint at, const QImage& layer, const QImage& coverage);
+
 }  // namespace swf::render

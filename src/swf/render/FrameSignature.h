@@ -1,7 +1,9 @@
 // What a frame's picture depends on, written down as a row of numbers: the display tree's
 // objects with their matrices, colours, effects and what each kind shows, and how the stage is
 // drawn. Two frames with the same signature draw the same picture, so the renderer keeps the
-// last one instead of drawing it again (a stopped movie costs nothing).
+// last one instead of drawing it again (a stopped movie costs nothing). Whatever the renderer
+// reads must be written down here: state that changes in place (pixels a script writes, say)
+// needs a version counter here or marks the frame untracked.
 #pragma once
 
 #include "swf/format/Color.h"

@@ -27,27 +27,6 @@ QImage view(QImage& image, const QRect& rect) {
                   image.bytesPerLine(), image.format());
 }
 
-// Keeps of each pixel of `content` what `area` (Format_Alpha8) covers.
-void keepCovered(QImage& content, const QImage& area) {
-    const int width = content.width();
-    const int height = content.height();
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(content.scanLine(y));
-        const uchar* coverage = area.constScanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const int c = coverage[x];
-            if (c == 255 || line[x] == 0) continue;
-            if (c == 0) {
-                line[x] = 0;
-                continue;
-            }
-            const QRgb p = line[x];
-            line[x] = qRgba((qRed(p) * c + 127) / 255, (qGreen(p) * c + 127) / 255, (qBlue(p) * c + 127) / 255,
-                            (qAlpha(p) * c + 127) / 255);
-        }
-    }
-}
-
 class LayerPainter {
 public:
     LayerPainter(QImage& image, const QPainter& like, bool isLayer = true)
@@ -132,8 +111,7 @@ void Renderer::drawMasked(Surface& surface, const DisplayObject& mask, Iterator 
         LayerPainter painter(area.image(), surface.painter, surface.isLayer);
         drawObject(painter.surface(), mask, toLayer, colors, nesting, Paint::MaskArea);
     }
-    keepCovered(content.image(), area.image());
-    composite(surface.image, rect.topLeft(), content.image(), BlendMode::Normal);
+    compositeCovered(surface.image, rect.topLeft(), content.image(), area.image());
 }
 
 // Only the window of the scroll rectangle shows, moved to the object's origin.
