@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <tuple>
 
 #include "MovieFixtures.h"
@@ -68,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"SizeWithoutHeight", {"--size", "100", "MOVIE"}},
                       UsageCase{"EmptySize", {"--size", "0x10", "MOVIE"}},
                       UsageCase{"UnknownQuality", {"--quality", "ultra", "MOVIE"}},
+                      UsageCase{"ZeroBenchFrames", {"--bench", "0", "MOVIE"}},
                       UsageCase{"UnknownOption", {"--bogus", "MOVIE"}}, UsageCase{"TwoMovies", {"MOVIE", "MOVIE"}},
                       UsageCase{"InputFileMissing", {"--input", "/nonexistent/input.json", "MOVIE"}}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -88,6 +90,21 @@ TEST_F(RenderTool, InfoPrintsTheHeader) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out,
               QByteArray("version: 10\ncompression: none\nstage: 100x100\nframe rate: 30\nframe count: 10\n"));
+}
+
+// Scripts read the figures by name, so the line's form is part of the tool's interface.
+TEST_F(RenderTool, BenchPrintsOneLineOfFigures) {
+    const ToolRun result = run({QStringLiteral("--bench"), QStringLiteral("3"), QStringLiteral("--size"),
+                                QStringLiteral("50x40"), path("bar.swf")});
+    EXPECT_EQ(result.exitCode, 0);
+    static const QRegularExpression line(QStringLiteral(
+        "^fps=\\d+\\.\\d cpu_ms_per_frame=\\d+\\.\\d{3} faults_per_frame=\\d+\\.\\d\\d load_ms=\\d+\\.\\d\\d "
+        "inflate_ms=\\d+\\.\\d\\d\n$"));
+    EXPECT_TRUE(line.match(QString::fromUtf8(result.out)).hasMatch()) << result.out.constData();
+
+    const ToolRun missing = run({QStringLiteral("--bench"), QStringLiteral("3"), path("missing.swf")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.out.isEmpty());
 }
 
 TEST_F(RenderTool, TraceWithoutTracesPrintsNothing) {

@@ -41,7 +41,7 @@ QString usageText() {
     return QStringLiteral(
         "usage: reel-vortex-render [--frames N] [--png FILE] [--audio FILE.wav] [--size WxH] "
         "[--quality low|medium|high|best] [--device-font=FILE] [--input FILE] [--trace] [--info] [--actions] "
-        "MOVIE.swf");
+        "[--bench N] MOVIE.swf");
 }
 
 std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& arguments) {
@@ -51,7 +51,8 @@ std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& argu
         const QString& argument = arguments[i];
         const bool takesValue = argument == QLatin1String("--frames") || argument == QLatin1String("--png") ||
                                 argument == QLatin1String("--audio") || argument == QLatin1String("--size") ||
-                                argument == QLatin1String("--quality") || argument == QLatin1String("--input");
+                                argument == QLatin1String("--quality") || argument == QLatin1String("--input") ||
+                                argument == QLatin1String("--bench");
         if (takesValue && i + 1 >= arguments.size())
             return std::unexpected(QStringLiteral("%1 needs a value").arg(argument));
         const QString value = takesValue ? arguments[i + 1] : QString();
@@ -61,6 +62,10 @@ std::expected<RenderOptions, QString> parseRenderOptions(const QStringList& argu
             const auto frames = positive(value, MaxFrames);
             if (!frames) return std::unexpected(QStringLiteral("--frames wants a whole number from 1: %1").arg(value));
             options.frames = *frames;
+        } else if (argument == QLatin1String("--bench")) {
+            const auto frames = positive(value, MaxFrames);
+            if (!frames) return std::unexpected(QStringLiteral("--bench wants a whole number from 1: %1").arg(value));
+            options.benchFrames = *frames;
         } else if (argument == QLatin1String("--png")) {
             if (value.isEmpty()) return std::unexpected(QStringLiteral("--png wants a file name"));
             options.pngPath = value;

@@ -13,6 +13,7 @@ enum class Quality { Low, Medium, High, Best };
 
 struct RenderOptions {
     int frames = 1;
+    int benchFrames = 0;        // above 0: time this many frames played and drawn, print one line
     QString pngPath;            // empty: no picture
     QString audioPath;          // empty: no sound track
     std::optional<QSize> size;  // none: the movie's own stage size

@@ -2,6 +2,7 @@
 // traces and writes a picture of the stage. The conformance runs and our own checks drive the
 // engine through it, so its options and output stay stable.
 #include "ActionListing.h"
+#include "FrameBench.h"
 #include "InputScript.h"
 #include "RenderOptions.h"
 #include "swf/audio/AudioFormat.h"
@@ -92,6 +93,17 @@ swf::render::RenderQuality qualityOf(Quality quality) {
     return {smooth, smooth};
 }
 
+int bench(const RenderOptions& options) {
+    const auto result = benchMovie(options.moviePath, options.benchFrames, options.size, qualityOf(options.quality));
+    if (!result) {
+        printLine(stderr,
+                  QStringLiteral("reel-vortex-render: cannot read %1: %2").arg(options.moviePath, result.error()));
+        return MovieError;
+    }
+    printLine(stdout, benchLine(*result));
+    return Success;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +119,8 @@ int main(int argc, char** argv) {
         printLine(stderr, usageText());
         return UsageError;
     }
+
+    if (options->benchFrames > 0) return bench(*options);
 
     const auto movie = swf::loadMovieFile(options->moviePath);
     if (!movie) {

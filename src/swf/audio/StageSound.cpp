@@ -1,6 +1,7 @@
 #include "swf/audio/StageSound.h"
 
 #include "swf/audio/StreamTrack.h"
+#include "swf/runtime/ButtonObject.h"
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/Stage.h"
 
@@ -39,6 +40,10 @@ void StageSound::startSound(MovieClip& clip, const StartSound& start) {
         id = it->second;
     }
     startSound(soundOf(clip.moviePointer(), id), start.info, &clip);
+}
+
+void StageSound::startButtonSound(ButtonObject& button, const ButtonSound& sound) {
+    if (!seeking_) startSound(soundOf(button.moviePointer(), sound.soundId), sound.info, &button);
 }
 
 StageSound::Handle StageSound::startSound(std::shared_ptr<const Sound> sound, const SoundInfo& info,

@@ -38,6 +38,7 @@ public:
 
     // A frame's StartSound: the clip's sound of that id (StartSound2: of that exported name).
     void startSound(MovieClip& clip, const StartSound& start) override;
+    void startButtonSound(ButtonObject& button, const ButtonSound& sound) override;
 
     // After a frame, and when play resumes. A timeline's stream starts when its clip stands on a
     // frame with a block of it and none plays, plays on while the clip plays on, starts again

@@ -203,6 +203,18 @@ Value Activation::lookUp(const Value& objectValue, const QString& name, bool res
     return Value();
 }
 
+Value Activation::storedValue(Object* object, const QString& name) {
+    const bool cs = caseSensitive();
+    int guard = 0;
+    for (Object* o = object; o && guard < kMaxChain; o = o->proto(), ++guard) {
+        if (const Property* property = o->own().find(name, cs); property && visibleTo(property->flags, swfVersion()))
+            return property->value;
+        Value special;
+        if (o->getSpecial(*this, name, special)) return special;
+    }
+    return Value();
+}
+
 void Activation::setMember(const Value& objectValue, const QString& name, const Value& assigned) {
     Object* object = objectValue.objectOrNull();
     if (!object) return;  // primitives and their temporary object forms keep nothing
@@ -212,22 +224,41 @@ void Activation::setMember(const Value& objectValue, const QString& name, const 
         object->setProtoValue(assigned);
         return;
     }
+    std::optional<ScriptThrow> thrown;
+    Value value = runWatcher(object, name, assigned, thrown);
+    storeMember(object, name, value);
+    if (thrown) throw *thrown;
+}
+
+Value Activation::runWatcher(Object* object, const QString& name, const Value& value,
+                             std::optional<ScriptThrow>& thrown) {
+    auto* watchers = object->watchers();
+    if (!watchers) return value;
     const bool cs = caseSensitive();
-    Value value = assigned;
-    if (auto* watchers = object->watchers()) {
-        for (auto& [watched, watch] : *watchers) {
-            if (watched.compare(name, cs ? Qt::CaseSensitive : Qt::CaseInsensitive) != 0 || !watch.callback) continue;
-            Object* callback = watch.callback;
-            watch.callback = nullptr;  // a watcher that sets its own property does not run again
-            const Value args[] = {name, getMember(Value(object), name), value, watch.userData};
-            value = call(Value(callback), object, args);
-            // The callback may have removed or replaced the watch meanwhile.
-            if (auto* again = object->watchers())
-                if (auto it = again->find(watched); it != again->end() && !it->second.callback)
-                    it->second.callback = callback;
-            break;
+    for (auto& [watched, watch] : *watchers) {
+        if (watched.compare(name, cs ? Qt::CaseSensitive : Qt::CaseInsensitive) != 0 || !watch.callback) continue;
+        Object* callback = watch.callback;
+        watch.callback = nullptr;  // a watcher that sets its own property does not run again
+        const Value args[] = {name, storedValue(object, name), value, watch.userData};
+        Value result;
+        try {
+            result = call(Value(callback), object, args);
+        } catch (ScriptThrow& error) {
+            // The property is still stored (as undefined) before the throw goes on.
+            thrown = std::move(error);
         }
+        // The callback may have removed or replaced the watch meanwhile.
+        if (auto* again = object->watchers())
+            if (auto it = again->find(watched); it != again->end() && !it->second.callback)
+                it->second.callback = callback;
+        return result;
     }
+    return value;
+}
+
+void Activation::storeMember(Object* object, const QString& name, const Value& value) {
+    const bool cs = caseSensitive();
+    object->willStore(*this, name);
     if (Property* property = object->own().find(name, cs); property && visibleTo(property->flags, swfVersion())) {
         if (property->isVirtual()) {
             if (Object* setter = property->setter) {
@@ -270,14 +301,27 @@ Value Activation::callMethod(const Value& objectValue, const QString& name, std:
     if (!object) return Value();
     const Value method = getMember(Value(object), name);
     Object* self = object;
-    if (auto* super = dynamic_cast<SuperObject*>(object)) self = super->thisObject();
+    Object* start = object;
+    if (auto* super = dynamic_cast<SuperObject*>(object)) {
+        self = super->thisObject();
+        start = super->lookupStart();
+    }
+    // The method's `super` starts above the prototype it was found on.
+    Object* home = nullptr;
+    int guard = 0;
+    for (Object* o = start; o && !home && guard < kMaxChain; o = o->proto(), ++guard)
+        if (o->own().find(name, caseSensitive())) home = o;
+    vm_.callHome = home;
     return call(method, self, args);
 }
 
 Value Activation::call(const Value& function, Object* thisObject, std::span<const Value> args) {
     Object* object = function.objectOrNull();
     FunctionObject* callable = object ? object->asFunction() : nullptr;
-    if (!callable) return Value();
+    if (!callable) {
+        vm_.callHome = nullptr;
+        return Value();
+    }
     return callable->call(*this, thisObject, args);
 }
 

@@ -8,6 +8,7 @@
 #include "swf/format/Action.h"
 
 #include <QString>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -136,6 +137,13 @@ private:
         return owner;
     }
     Value lookUp(const Value& object, const QString& name, bool resolve);
+    // Runs the watcher of `name`, if any, and gives the value to store; a throw is kept for after.
+    Value runWatcher(Object* object, const QString& name, const Value& value, std::optional<ScriptThrow>& thrown);
+    // The assignment itself: an own property, a setter along the chain, or a new property.
+    void storeMember(Object* object, const QString& name, const Value& value);
+    // What a watcher is shown as a property's old value: the value stored along the prototype
+    // chain, without running a getter or asking __resolve.
+    Value storedValue(Object* object, const QString& name);
     Value getDottedVariable(const QString& path, const QString& member);
 
     Interpreter& vm_;

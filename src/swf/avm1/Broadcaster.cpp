@@ -34,8 +34,8 @@ Object* makeGlobalBroadcaster(Interpreter& vm, const QString& name) {
 bool broadcast(Activation& activation, Object* source, const QString& name, std::span<const Value> args) {
     auto* listeners =
         dynamic_cast<ArrayObject*>(activation.getMember(Value(source), QStringLiteral("_listeners")).objectOrNull());
-    if (!listeners || listeners->elements.empty()) return false;
-    const std::vector<Value> round = listeners->elements;
+    if (!listeners || listeners->size() == 0) return false;
+    const std::vector<Value> round = listeners->values();
     for (const Value& listener : round) {
         if (!listener.isObject()) continue;
         activation.callMethod(listener, name, args);

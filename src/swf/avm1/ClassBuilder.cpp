@@ -4,9 +4,13 @@ namespace swf::avm1 {
 
 ClassSetup definePackagedClass(Interpreter& vm, Object* package, const QString& name, NativeCall call,
                                NativeCall construct, Object* prototype) {
+    return definePackagedClass(vm, package, name, vm.newNativeFunction(call, construct), prototype);
+}
+
+ClassSetup definePackagedClass(Interpreter& vm, Object* package, const QString& name, FunctionObject* constructor,
+                               Object* prototype) {
     Globals& g = vm.globals();
     if (!prototype) prototype = vm.newObject();
-    FunctionObject* constructor = vm.newNativeFunction(call, construct);
     constructor->define(QStringLiteral("prototype"), Value(prototype), DontEnum | DontDelete);
     prototype->define(QStringLiteral("constructor"), Value(constructor), DontEnum | DontDelete);
     package->define(name, Value(constructor), DontEnum);

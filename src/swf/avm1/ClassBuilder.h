@@ -28,6 +28,10 @@ Object* packageObject(Interpreter& vm, const QString& dottedName);
 // classes; `Globals::prototypes` lists it under its short name.
 ClassSetup definePackagedClass(Interpreter& vm, Object* package, const QString& name, NativeCall call,
                                NativeCall construct = nullptr, Object* prototype = nullptr);
+// The same with a constructor made by the caller (a class whose `new` may answer something other
+// than the new object).
+ClassSetup definePackagedClass(Interpreter& vm, Object* package, const QString& name, FunctionObject* constructor,
+                               Object* prototype = nullptr);
 
 // A getter/setter property (as addProperty makes) whose functions are native; no setter makes
 // it read-only to scripts.

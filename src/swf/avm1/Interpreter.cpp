@@ -62,7 +62,7 @@ Object* Interpreter::newObject(Object* proto) { return heap_.make<Object>(proto 
 
 Object* Interpreter::newArray(std::vector<Value> elements) {
     auto* array = heap_.make<ArrayObject>(globals_.arrayProto);
-    array->elements = std::move(elements);
+    array->assign(elements);
     return array;
 }
 

@@ -141,6 +141,10 @@ public:
     // The mouse and keyboard as the movie last saw them.
     InputState input;
 
+    // The prototype a method about to be called was found on, where its `super` starts looking
+    // (set just before the call, taken by the function called).
+    Object* callHome = nullptr;
+
     // Classes registered with Object.registerClass: linkage name -> constructor.
     std::map<QString, Object*> registeredClasses;
 

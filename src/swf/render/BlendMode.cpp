@@ -49,6 +49,8 @@ QRgb separable(QRgb source, QRgb destination) {
 }
 
 QRgb over(QRgb source, QRgb destination) {
+    // Opaque pixels, the most of most layers, cover what is below whole.
+    if (qAlpha(source) == 255) return source;
     const Pixel s = unpack(source);
     const Pixel d = unpack(destination);
     Pixel r;
@@ -89,18 +91,21 @@ QRgb scaleBy(QRgb destination, int factor) {
 QRgb alpha(QRgb source, QRgb destination) { return scaleBy(destination, qAlpha(source)); }
 QRgb erase(QRgb source, QRgb destination) { return scaleBy(destination, 255 - qAlpha(source)); }
 
-// Runs `op(source, destination)` over the overlap of the two images.
-template <typename Op>
-void composeWith(QImage& below, QPoint at, const QImage& layer, Op op, bool keepsBelowWhereEmpty = true) {
+// Runs `Op(source, destination)` over the overlap of the two images; the operation is a template
+// argument so that it is inlined into the loop over the pixels.
+template <QRgb (*Op)(QRgb, QRgb), bool KeepsBelowWhereEmpty = true>
+void composeWith(QImage& below, QPoint at, const QImage& layer) {
     const QRect area = QRect(at, layer.size()).intersected(below.rect());
+    const int left = area.left();
+    const int right = area.right();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(below.scanLine(y));
         const auto* in = reinterpret_cast<const QRgb*>(layer.constScanLine(y - at.y()));
-        for (int x = area.left(); x <= area.right(); ++x) {
+        for (int x = left; x <= right; ++x) {
             const QRgb source = in[x - at.x()];
             // Where the layer is empty only the alpha mode changes what is below.
-            if (source == 0 && keepsBelowWhereEmpty) continue;
-            out[x] = op(source, out[x]);
+            if (KeepsBelowWhereEmpty && source == 0) continue;
+            out[x] = Op(source, out[x]);
         }
     }
 }
@@ -116,19 +121,19 @@ BlendMode blendModeOf(std::uint8_t value) {
 void composite(QImage& below, QPoint at, const QImage& layer, BlendMode mode) {
     switch (mode) {
         case BlendMode::Normal:
-        case BlendMode::Layer: return composeWith(below, at, layer, over);
-        case BlendMode::Multiply: return composeWith(below, at, layer, separable<BlendMode::Multiply>);
-        case BlendMode::Screen: return composeWith(below, at, layer, separable<BlendMode::Screen>);
-        case BlendMode::Lighten: return composeWith(below, at, layer, separable<BlendMode::Lighten>);
-        case BlendMode::Darken: return composeWith(below, at, layer, separable<BlendMode::Darken>);
-        case BlendMode::Difference: return composeWith(below, at, layer, separable<BlendMode::Difference>);
-        case BlendMode::Add: return composeWith(below, at, layer, sum<1>);
-        case BlendMode::Subtract: return composeWith(below, at, layer, sum<-1>);
-        case BlendMode::Overlay: return composeWith(below, at, layer, separable<BlendMode::Overlay>);
-        case BlendMode::HardLight: return composeWith(below, at, layer, separable<BlendMode::HardLight>);
-        case BlendMode::Invert: return composeWith(below, at, layer, invert);
-        case BlendMode::Alpha: return composeWith(below, at, layer, alpha, false);
-        case BlendMode::Erase: return composeWith(below, at, layer, erase);
+        case BlendMode::Layer: return composeWith<over>(below, at, layer);
+        case BlendMode::Multiply: return composeWith<separable<BlendMode::Multiply>>(below, at, layer);
+        case BlendMode::Screen: return composeWith<separable<BlendMode::Screen>>(below, at, layer);
+        case BlendMode::Lighten: return composeWith<separable<BlendMode::Lighten>>(below, at, layer);
+        case BlendMode::Darken: return composeWith<separable<BlendMode::Darken>>(below, at, layer);
+        case BlendMode::Difference: return composeWith<separable<BlendMode::Difference>>(below, at, layer);
+        case BlendMode::Add: return composeWith<sum<1>>(below, at, layer);
+        case BlendMode::Subtract: return composeWith<sum<-1>>(below, at, layer);
+        case BlendMode::Overlay: return composeWith<separable<BlendMode::Overlay>>(below, at, layer);
+        case BlendMode::HardLight: return composeWith<separable<BlendMode::HardLight>>(below, at, layer);
+        case BlendMode::Invert: return composeWith<invert>(below, at, layer);
+        case BlendMode::Alpha: return composeWith<alpha, false>(below, at, layer);
+        case BlendMode::Erase: return composeWith<erase>(below, at, layer);
     }
 }
 

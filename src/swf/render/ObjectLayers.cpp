@@ -29,10 +29,12 @@ QImage view(QImage& image, const QRect& rect) {
 
 // Keeps of each pixel of `content` what `area` (Format_Alpha8) covers.
 void keepCovered(QImage& content, const QImage& area) {
-    for (int y = 0; y < content.height(); ++y) {
+    const int width = content.width();
+    const int height = content.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(content.scanLine(y));
         const uchar* coverage = area.constScanLine(y);
-        for (int x = 0; x < content.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const int c = coverage[x];
             if (c == 255 || line[x] == 0) continue;
             if (c == 0) {

@@ -89,6 +89,16 @@ const QImage& Renderer::drawStage(const MovieClip& root, const Backdrop& backdro
                                   const QTransform& toDevice) {
     const auto opaque = [](Rgba c) { return QColor(c.r, c.g, c.b); };
     size = size.expandedTo({1, 1});
+    const StageView view{size,
+                         toDevice,
+                         backdrop.stage,
+                         backdrop.around,
+                         backdrop.stageArea,
+                         quality_.antialias,
+                         quality_.smoothBitmaps};
+    // A caller still holding the last picture shares its pixels, which stay as they were.
+    if (stageSignature_.sameAsLast(root, view) && stage_.size() == size) return stage_;
+    ++framesDrawn_;
     if (stage_.size() != size || !stage_.isDetached()) stage_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
     stage_.fill(opaque(backdrop.stageArea.isEmpty() ? backdrop.stage : backdrop.around));
     {
@@ -228,7 +238,8 @@ void Renderer::drawContent(Surface& surface, const DisplayObject& object, const 
 void Renderer::drawClip(Surface& surface, const MovieClip& clip, const QTransform& toDevice,
                         const ColorTransform& colors, int nesting, Paint paint) {
     if (const DynamicDrawing* drawing = clip.drawing(); drawing && !drawing->empty())
-        drawShape(surface.painter, shapes_->drawing(drawing, drawing->version(), drawing->shape()), toDevice, colors, paint);
+        drawShape(surface.painter, shapes_->drawing(drawing, drawing->version(), drawing->shape()), toDevice, colors,
+                  paint);
     const auto& children = clip.children();
     drawRange(surface, children.begin(), children.end(), toDevice, colors, nesting, paint);
 }

@@ -7,11 +7,12 @@
 #include "swf/render/BitmapCache.h"
 #include "swf/render/FilterChain.h"
 #include "swf/render/FilterScale.h"
+#include "swf/render/FrameSignature.h"
 #include "swf/render/LayerPool.h"
 #include "swf/render/Surface.h"
 #include "swf/render/TextDrawing.h"
-#include "swf/shape/ShapeCache.h"
 #include "swf/runtime/MovieClip.h"
+#include "swf/shape/ShapeCache.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -47,12 +48,17 @@ public:
 
     // The stage as a picture of `size`: the background colour, then the tree through `toDevice`.
     // The picture is the renderer's own, kept for the next frame (a caller that keeps the image
-    // past that makes the next frame allocate a new one).
+    // past that makes the next frame allocate a new one). When nothing it shows changed since
+    // the last call, the last picture is returned as it is, not drawn again.
     const QImage& drawStage(const MovieClip& root, Rgba background, QSize size, const QTransform& toDevice);
     const QImage& drawStage(const MovieClip& root, const Backdrop& backdrop, QSize size, const QTransform& toDevice);
 
     // Buffers of layers held between frames, for tests of steady-state memory.
     const LayerPool& layers() const { return layers_; }
+    // Stage pictures drawn so far (those kept unchanged do not count).
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
+    // The next stage picture is drawn even if nothing changed, as benchmarks of drawing want.
+    void redrawNextFrame() { stageSignature_.forget(); }
 
 private:
     friend class ObjectPainter;
@@ -95,8 +101,10 @@ private:
     RenderQuality quality_;
     LayerPool layers_;
     FilterChain filters_{layers_};
-    FilterScale filterScale_;  // of the frame being drawn: the stage's scale
-    QImage stage_;             // drawStage's picture, kept between frames
+    FilterScale filterScale_;        // of the frame being drawn: the stage's scale
+    QImage stage_;                   // drawStage's picture, kept between frames
+    FrameSignature stageSignature_;  // of what stage_ shows
+    std::uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace swf::render

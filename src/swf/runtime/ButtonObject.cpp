@@ -49,6 +49,7 @@ ButtonObject::Children ButtonObject::build(std::uint8_t bit, Children& old, cons
 
 void ButtonObject::setState(State state) {
     if (state == state_ && built_) return;
+    if (built_) playSound(state_, state);
     state_ = state;
     Children old = std::move(children_);
     Records oldRecords = std::move(records_);
@@ -56,6 +57,17 @@ void ButtonObject::setState(State state) {
     records_.clear();
     children_ = build(stateBit(state), old, oldRecords, records_);
     built_ = true;
+}
+
+void ButtonObject::playSound(State from, State to) {
+    if (!definition_->sounds) return;
+    std::optional<ButtonSoundEvent> event;
+    if (from == State::Up && to == State::Over) event = ButtonSoundEvent::IdleToOverUp;
+    if (from == State::Over && to == State::Up) event = ButtonSoundEvent::OverUpToIdle;
+    if (from == State::Over && to == State::Down) event = ButtonSoundEvent::OverUpToOverDown;
+    if (from == State::Down && to == State::Over) event = ButtonSoundEvent::OverDownToOverUp;
+    if (!event) return;
+    if (const auto& sound = definition_->sounds->on(*event)) stage().sounds().startButtonSound(*this, *sound);
 }
 
 const ButtonObject::Children& ButtonObject::hitArea() const {

@@ -21,10 +21,12 @@ public:
 
     const Button& definition() const { return *definition_; }
     const Movie& movie() const { return *movie_; }
+    const std::shared_ptr<const Movie>& moviePointer() const { return movie_; }
 
     State state() const { return state_; }
     // Shows the records of `state`. A record the old and the new state share keeps its object
-    // (a clip in it plays on); the others are made anew.
+    // (a clip in it plays on); the others are made anew. A change between two shown states plays
+    // the button's sound for it.
     void setState(State state);
     // What the current state shows, by depth.
     const Children& children() const { return children_; }
@@ -32,6 +34,8 @@ public:
     const Children& hitArea() const;
 
 private:
+    void playSound(State from, State to);
+
     using Records = std::map<int, const ButtonRecord*>;  // the record behind each child, by depth
     // The objects of the records that take part in `stateBit`; an object of `old` stays where
     // `oldRecords` shows it came from the same record.

@@ -6,6 +6,7 @@
 
 namespace swf {
 
+class ButtonObject;
 class MovieClip;
 
 class SoundHooks {
@@ -14,12 +15,15 @@ public:
     // A StartSound or StartSound2 of a frame `clip` entered by playing or by a goto; frames a goto
     // steps over start nothing.
     virtual void startSound(MovieClip& clip, const StartSound& start) = 0;
+    // The sound of a button's state change (DefineButtonSound).
+    virtual void startButtonSound(ButtonObject& button, const ButtonSound& sound) = 0;
 };
 
 // A stage without sound.
 class NoSoundHooks : public SoundHooks {
 public:
     void startSound(MovieClip&, const StartSound&) override {}
+    void startButtonSound(ButtonObject&, const ButtonSound&) override {}
 };
 
 }  // namespace swf

@@ -1,6 +1,8 @@
 // DoAction bytecode built one action at a time.
 #pragma once
 
+#include "swf/format/Action.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,7 @@ public:
     Actions& storeRegister(uint8_t index);
     // Any action without arguments (Add2, GetVariable, CallMethod...).
     Actions& op(uint8_t code) { return raw(code); }
+    Actions& op(swf::ActionCode code) { return raw(static_cast<uint8_t>(code)); }
     // Branches by a byte offset from the end of the branch action.
     Actions& jump(int16_t offset);
     Actions& branchIf(int16_t offset);

@@ -131,15 +131,8 @@ TEST(Gradients, RecordsSharingARatioMakeAHardEdge) {
 }
 
 TEST(Morphs, BlendEdgesAndColoursByRatio) {
-    swf::MorphShape morph;
-    morph.startFills = {solid(255, 0, 0)};
-    morph.endFills = {solid(0, 0, 255)};
-    morph.startRecords = rectangle(0, 0, 20, 100, 0, 1);
-    morph.endRecords = rectangle(0, 0, 60, 100, 0, 1);
-    // End records carry no styles, only the move.
-    std::get<swf::StyleChange>(morph.endRecords[0]).fill1.reset();
     Scene scene;
-    scene.define(1, morph);
+    scene.define(1, wideningBar(0, 100, 20, 60));
     static_cast<swf::MorphObject&>(scene.place(1, 1)).ratio = 32768;
     const QImage image = scene.draw();
     EXPECT_LE(channelDistance(image.pixel(30, 50), qRgb(128, 0, 127)), 2);

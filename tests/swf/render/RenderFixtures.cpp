@@ -60,6 +60,17 @@ swf::Shape shape(swf::FillStyles fills, swf::ShapeRecords records, swf::LineStyl
     return result;
 }
 
+swf::MorphShape wideningBar(int y0, int y1, int startWidth, int endWidth) {
+    swf::MorphShape morph;
+    morph.startFills = {solid(255, 0, 0)};
+    morph.endFills = {solid(0, 0, 255)};
+    morph.startRecords = rectangle(0, y0, startWidth, y1, 0, 1);
+    morph.endRecords = rectangle(0, y0, endWidth, y1, 0, 1);
+    // End records carry no styles, only the move.
+    std::get<swf::StyleChange>(morph.endRecords[0]).fill1.reset();
+    return morph;
+}
+
 Scene::Scene() : movie_(std::make_shared<swf::Movie>()), stage_(std::make_unique<swf::Stage>(movie_, host_)) {}
 
 void Scene::define(std::uint16_t id, swf::Character character) { movie_->dictionary.emplace(id, std::move(character)); }

@@ -23,6 +23,10 @@ swf::ShapeRecords rectangle(int x0, int y0, int x1, int y1, std::uint32_t fill0,
 
 swf::Shape shape(swf::FillStyles fills, swf::ShapeRecords records, swf::LineStyles lines = {});
 
+// A bar from x = 0 over rows y0 ... y1 (pixels) that widens and turns from red to blue as the
+// morph's ratio goes from start to end.
+swf::MorphShape wideningBar(int y0, int y1, int startWidth, int endWidth);
+
 class Scene {
 public:
     Scene();
@@ -34,6 +38,8 @@ public:
     swf::MovieClip& placeSprite(int depth, std::uint16_t id, swf::Matrix matrix = {}, swf::MovieClip* parent = nullptr);
 
     swf::DisplayObject& rootObject(int depth) { return *stage_->root().childAt(depth); }
+    swf::MovieClip& root() { return stage_->root(); }
+    const std::shared_ptr<swf::Movie>& movie() const { return movie_; }
 
     QImage draw(int width = 100, int height = 100, swf::render::RenderQuality quality = {false, false});
 

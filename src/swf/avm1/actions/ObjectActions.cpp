@@ -10,6 +10,7 @@
 #include "swf/avm1/object/Scope.h"
 #include "swf/avm1/object/StageObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace swf::avm1::actions {
@@ -27,13 +28,17 @@ std::vector<Value> popArguments(Activation& activation) {
     return args;
 }
 
-// The scope object a variable lives on, and whether calls through it get it as `this`.
+// The scope object a variable lives on, which calls through it get as `this` (a function's own
+// locals too); functions of _global get none.
 Object* ownerOf(Activation& activation, const QString& name) {
+    // "_root.clip.method", "/clip:method": the object the path names.
+    const qsizetype split = std::max(name.lastIndexOf(QLatin1Char('.')), name.lastIndexOf(QLatin1Char(':')));
+    if (split > 0) return activation.resolveTarget(name.left(split));
     for (Scope* scope = activation.scope(); scope; scope = scope->parent()) {
         Object* values = scope->values();
         for (Object* o = values; o; o = o->proto())
             if (o->own().find(name, activation.caseSensitive()) || o->hasSpecial(activation, name))
-                return scope->kind() == Scope::Kind::Local || scope->kind() == Scope::Kind::Global ? nullptr : values;
+                return scope->kind() == Scope::Kind::Global ? nullptr : values;
     }
     return nullptr;
 }
@@ -69,7 +74,13 @@ Flow defineLocal2(Activation& activation, const Action&, Control&) {
     for (Scope* scope = activation.scope(); scope; scope = scope->parent()) {
         if (scope->kind() == Scope::Kind::With) continue;
         if (scope->kind() == Scope::Kind::Local || scope->kind() == Scope::Kind::Target) {
-            if (!scope->values()->own().find(name, activation.caseSensitive())) scope->values()->own().add(name);
+            // A name the scope already has, if only through its prototype, is left as it is.
+            Object* values = scope->values();
+            int guard = 0;
+            for (Object* o = values; o && guard < 256; o = o->proto(), ++guard)
+                if (o->own().find(name, activation.caseSensitive()) || o->hasSpecial(activation, name))
+                    return Flow::Next;
+            values->own().add(name);
             break;
         }
     }

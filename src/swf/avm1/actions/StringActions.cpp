@@ -11,6 +11,9 @@ namespace {
 // StringExtract's 1-based index and count: an index below 1 counts from 1, a negative count
 // takes the rest.
 QString extract(const QString& text, double index, double count) {
+    // Finite numbers are taken as 32-bit integers: 4294967303 is 7.
+    if (std::isfinite(index)) index = toInt32(index);
+    if (std::isfinite(count)) count = toInt32(count);
     qsizetype start = std::isfinite(index) ? static_cast<qsizetype>(std::trunc(index)) - 1 : 0;
     if (start < 0) start = 0;
     if (start >= text.size()) return QString();
@@ -34,13 +37,20 @@ Flow lengthAction(Activation& activation) {
 
 Flow codeOfFirst(Activation& activation) {
     const QString text = activation.toString(activation.pop());
-    activation.push(Value(text.isEmpty() ? 0.0 : static_cast<double>(text.at(0).unicode())));
+    if (text.isEmpty()) {
+        activation.push(Value(0.0));
+        return Flow::Next;
+    }
+    // Half of a surrogate pair is no character of its own: the replacement character's code.
+    const QChar first = text.at(0);
+    activation.push(Value(static_cast<double>(first.isSurrogate() ? 0xFFFD : first.unicode())));
     return Flow::Next;
 }
 
 Flow characterOf(Activation& activation) {
     const double code = activation.toNumber(activation.pop());
-    const auto unit = static_cast<char16_t>(toUint32(code) & 0xFFFF);
+    auto unit = static_cast<char16_t>(toUint32(code) & 0xFFFF);
+    if (QChar::isSurrogate(unit)) unit = 0xFFFD;  // half a pair alone is no character
     activation.push(Value(unit == 0 ? QString() : QString(QChar(unit))));
     return Flow::Next;
 }

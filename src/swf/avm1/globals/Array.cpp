@@ -14,25 +14,28 @@ enum SortFlag : int { CaseInsensitive = 1, Descending = 2, UniqueSort = 4, Retur
 
 ArrayObject* asArray(Object* object) { return dynamic_cast<ArrayObject*>(object); }
 
-// Elements of any object that has a length, as the generic methods read them.
+// Elements of any object that has a length, as the generic methods read them: an object that
+// is no array lends only its own plain values, never its prototype's or its getters'.
 std::vector<Value> elementsOf(Activation& activation, Object* self) {
-    if (auto* array = asArray(self)) return array->elements;
+    if (auto* array = asArray(self)) return array->values();
     std::vector<Value> out;
     if (!self) return out;
-    const double length = activation.toNumber(activation.getMember(Value(self), QStringLiteral("length")));
-    for (int i = 0; i < length && i < static_cast<int>(ArrayObject::kMaxLength); ++i)
-        out.push_back(activation.getMember(Value(self), QString::number(i)));
+    const std::int32_t length = activation.toInt32(activation.getMember(Value(self), QStringLiteral("length")));
+    for (std::int32_t i = 0; i < length && i < static_cast<std::int32_t>(ArrayObject::kMaxLength); ++i) {
+        const Property* property = self->own().find(QString::number(i), true);
+        out.push_back(property && !property->isVirtual() ? property->value : Value());
+    }
     return out;
 }
 
-// new Array(...) and Array(...): an array of the arguments, or of `n` empty places.
+// new Array(...) and Array(...): an array of the arguments, or `n` empty places.
 Value makeArray(Activation& activation, Object* proto, std::span<const Value> args) {
     auto* array = activation.vm().heap().make<ArrayObject>(proto);
     if (args.size() == 1 && args[0].isNumber()) {
-        const double length = args[0].asNumber();
-        if (length >= 0 && length < ArrayObject::kMaxLength) array->elements.resize(static_cast<std::size_t>(length));
+        const std::int32_t length = activation.toInt32(args[0]);
+        if (length < static_cast<std::int32_t>(ArrayObject::kMaxLength)) array->setLength(length);
     } else {
-        array->elements.assign(args.begin(), args.end());
+        array->assign({args.begin(), args.end()});
     }
     return Value(array);
 }
@@ -55,36 +58,52 @@ std::size_t relativeIndex(Activation& activation, const Value& value, std::size_
     return static_cast<std::size_t>(std::min(index, static_cast<double>(length)));
 }
 
-Value push(Activation& activation, Object* self, std::span<const Value> args) {
+Value push(Activation&, Object* self, std::span<const Value> args) {
     auto* array = asArray(self);
     if (!array) return Value();
-    for (const Value& value : args)
-        if (array->elements.size() < ArrayObject::kMaxLength) array->elements.push_back(value);
-    (void)activation;
-    return static_cast<double>(array->elements.size());
+    for (const Value& value : args) array->push(value);
+    return static_cast<double>(array->length());
 }
 
 Value pop(Activation&, Object* self, std::span<const Value>) {
     auto* array = asArray(self);
-    if (!array || array->elements.empty()) return Value();
-    Value last = array->elements.back();
-    array->elements.pop_back();
-    return last;
+    if (!array || array->size() == 0) return Value();
+    const std::size_t last = array->size() - 1;
+    Value value = array->at(last);
+    array->remove(last);
+    array->setLength(static_cast<std::int32_t>(last));
+    return value;
+}
+
+// Moves every element from `from` up or down by `offset` places, each one stored anew (holes
+// become undefined elements), as the player's shift and unshift do.
+void moveElements(ArrayObject& array, std::size_t from, std::ptrdiff_t offset) {
+    const std::size_t size = array.size();
+    if (offset < 0) {
+        for (std::size_t i = from; i < size; ++i) array.replace(i - static_cast<std::size_t>(-offset), array.at(i));
+    } else {
+        for (std::size_t i = size; i-- > from;) array.replace(i + static_cast<std::size_t>(offset), array.at(i));
+    }
 }
 
 Value shift(Activation&, Object* self, std::span<const Value>) {
     auto* array = asArray(self);
-    if (!array || array->elements.empty()) return Value();
-    Value first = array->elements.front();
-    array->elements.erase(array->elements.begin());
+    if (!array || array->size() == 0) return Value();
+    Value first = array->at(0);
+    const std::size_t last = array->size() - 1;
+    moveElements(*array, 1, -1);
+    array->remove(last);
+    array->setLength(static_cast<std::int32_t>(last));
     return first;
 }
 
 Value unshift(Activation&, Object* self, std::span<const Value> args) {
     auto* array = asArray(self);
     if (!array) return Value();
-    array->elements.insert(array->elements.begin(), args.begin(), args.end());
-    return static_cast<double>(array->elements.size());
+    if (array->size() + args.size() > ArrayObject::kMaxLength) return static_cast<double>(array->length());
+    moveElements(*array, 0, static_cast<std::ptrdiff_t>(args.size()));
+    for (std::size_t i = 0; i < args.size(); ++i) array->replace(i, args[i]);
+    return static_cast<double>(array->length());
 }
 
 Value join(Activation& activation, Object* self, std::span<const Value> args) {
@@ -101,17 +120,29 @@ Value join(Activation& activation, Object* self, std::span<const Value> args) {
 
 Value toString(Activation& activation, Object* self, std::span<const Value>) { return join(activation, self, {}); }
 
+// Swaps the ends pairwise towards the middle; both places of a pair are stored anew, so holes
+// become undefined elements.
 Value reverse(Activation&, Object* self, std::span<const Value>) {
-    if (auto* array = asArray(self)) std::reverse(array->elements.begin(), array->elements.end());
+    auto* array = asArray(self);
+    if (!array) return Value(self);
+    const std::size_t size = array->size();
+    for (std::size_t i = 0; i < size / 2; ++i) {
+        const std::size_t j = size - 1 - i;
+        const Value low = array->at(i);
+        const Value high = array->at(j);
+        array->replace(i, high);
+        array->replace(j, low);
+    }
     return Value(self);
 }
 
 Value concat(Activation& activation, Object* self, std::span<const Value> args) {
     std::vector<Value> out = elementsOf(activation, self);
     for (const Value& value : args) {
-        if (auto* other = asArray(value.objectOrNull()))
-            out.insert(out.end(), other->elements.begin(), other->elements.end());
-        else
+        if (auto* other = asArray(value.objectOrNull())) {
+            const std::vector<Value> elements = other->values();
+            out.insert(out.end(), elements.begin(), elements.end());
+        } else
             out.push_back(value);
     }
     return Value(activation.vm().newArray(std::move(out)));
@@ -131,7 +162,7 @@ Value slice(Activation& activation, Object* self, std::span<const Value> args) {
 Value splice(Activation& activation, Object* self, std::span<const Value> args) {
     auto* array = asArray(self);
     if (!array || args.empty()) return Value();
-    auto& elements = array->elements;
+    std::vector<Value> elements = array->values();
     const std::size_t start = relativeIndex(activation, args[0], elements.size(), 0);
     std::size_t count = elements.size() - start;
     if (args.size() > 1) {
@@ -144,14 +175,16 @@ Value splice(Activation& activation, Object* self, std::span<const Value> args) 
                    elements.begin() + static_cast<std::ptrdiff_t>(start + count));
     if (args.size() > 2)
         elements.insert(elements.begin() + static_cast<std::ptrdiff_t>(start), args.begin() + 2, args.end());
+    array->assign(elements);
     return Value(activation.vm().newArray(std::move(removed)));
 }
 
-// How two values compare under the sort flags (-1, 0, 1).
+// How two values compare under the sort flags (-1, 0, 1). NUMERIC compares numbers by value and
+// anything else as text; a case-blind comparison of equal texts orders them by case.
 int compareValues(Activation& activation, const Value& a, const Value& b, int flags) {
-    if (flags & Numeric) {
-        const double x = activation.toNumber(a);
-        const double y = activation.toNumber(b);
+    if ((flags & Numeric) && a.isNumber() && b.isNumber()) {
+        const double x = a.asNumber();
+        const double y = b.asNumber();
         if (std::isnan(x) || std::isnan(y)) return std::isnan(x) ? (std::isnan(y) ? 0 : 1) : -1;
         return x < y ? -1 : (x > y ? 1 : 0);
     }
@@ -161,7 +194,7 @@ int compareValues(Activation& activation, const Value& a, const Value& b, int fl
 }
 
 // The sorted order of `elements` as indices, or nothing when UNIQUESORT found equal elements.
-std::optional<std::vector<std::size_t>> sortedOrder(Activation& activation, const std::vector<Value>& elements,
+std::optional<std::vector<std::size_t>> sortedOrder(const std::vector<Value>& elements,
                                                     const std::function<int(const Value&, const Value&)>& compare,
                                                     int flags) {
     std::vector<std::size_t> order(elements.size());
@@ -173,7 +206,6 @@ std::optional<std::vector<std::size_t>> sortedOrder(Activation& activation, cons
         if (flags & Descending) c = -c;
         return c < 0;
     });
-    (void)activation;
     if ((flags & UniqueSort) && duplicate) return std::nullopt;
     return order;
 }
@@ -185,33 +217,34 @@ Value finishSort(Activation& activation, ArrayObject* array, const std::vector<s
         for (std::size_t index : order) sorted.push_back(static_cast<double>(index));
         return Value(activation.vm().newArray(std::move(sorted)));
     }
-    for (std::size_t index : order) sorted.push_back(array->elements[index]);
-    array->elements = std::move(sorted);
+    const std::vector<Value> elements = array->values();
+    for (std::size_t index : order) sorted.push_back(elements[index]);
+    array->assign(sorted);
     return Value(array);
 }
 
+// sort(compare, flags), sort(flags): a first argument that is neither a number nor an object
+// makes sort answer undefined without sorting; an object that cannot be called keeps the order.
+// A number second argument is the flags, whatever the first was.
 Value sort(Activation& activation, Object* self, std::span<const Value> args) {
     auto* array = asArray(self);
     if (!array) return Value();
-    Value comparer;
-    int flags = 0;
-    std::size_t next = 0;
-    if (!args.empty() && args[0].isObject() && args[0].asObject()->asFunction()) {
-        comparer = args[0];
-        next = 1;
-    }
-    if (next < args.size()) flags = activation.toInt32(args[next]);
+    const Value first = arg(args, 0);
+    if (!args.empty() && !first.isNumber() && !first.isObject()) return Value();
+    int flags = first.isNumber() ? activation.toInt32(first) : 0;
+    if (args.size() > 1 && args[1].isNumber()) flags = activation.toInt32(args[1]);
     std::function<int(const Value&, const Value&)> compare;
-    if (comparer.isObject()) {
+    if (first.isObject()) {
+        if (!first.asObject()->asFunction()) return Value(array);
         compare = [&](const Value& a, const Value& b) {
             const Value pair[] = {a, b};
-            const double result = activation.toNumber(activation.call(comparer, nullptr, pair));
+            const double result = activation.toNumber(activation.call(first, nullptr, pair));
             return result < 0 ? -1 : (result > 0 ? 1 : 0);
         };
     } else {
         compare = [&](const Value& a, const Value& b) { return compareValues(activation, a, b, flags); };
     }
-    const auto order = sortedOrder(activation, array->elements, compare, flags);
+    const auto order = sortedOrder(array->values(), compare, flags);
     if (!order) return 0;
     return finishSort(activation, array, *order, flags);
 }
@@ -222,13 +255,13 @@ Value sortOn(Activation& activation, Object* self, std::span<const Value> args) 
     std::vector<QString> fields;
     std::vector<int> fieldFlags;
     if (auto* names = asArray(args[0].objectOrNull())) {
-        for (const Value& name : names->elements) fields.push_back(activation.toString(name));
+        for (const Value& name : names->values()) fields.push_back(activation.toString(name));
     } else {
         fields.push_back(activation.toString(args[0]));
     }
     int flags = 0;
     if (auto* list = asArray(arg(args, 1).objectOrNull())) {
-        for (const Value& flag : list->elements) fieldFlags.push_back(activation.toInt32(flag));
+        for (const Value& flag : list->values()) fieldFlags.push_back(activation.toInt32(flag));
     } else if (args.size() > 1) {
         flags = activation.toInt32(args[1]);
     }
@@ -242,8 +275,7 @@ Value sortOn(Activation& activation, Object* self, std::span<const Value> args) 
         }
         return 0;
     };
-    const auto order =
-        sortedOrder(activation, array->elements, compare, fieldFlags.empty() ? flags : flags & ~Descending);
+    const auto order = sortedOrder(array->values(), compare, fieldFlags.empty() ? flags : flags & ~Descending);
     if (!order) return 0;
     return finishSort(activation, array, *order, flags);
 }

@@ -22,9 +22,10 @@ ArrayObject* listenersOf(Activation& activation, Object* self) {
 Value addListener(Activation& activation, Object* self, std::span<const Value> args) {
     if (!self) return Value();
     if (ArrayObject* listeners = listenersOf(activation, self)) {
-        auto& list = listeners->elements;
+        std::vector<Value> list = listeners->values();
         list.erase(std::remove(list.begin(), list.end(), arg(args, 0)), list.end());
         list.push_back(arg(args, 0));
+        listeners->assign(list);
     }
     return true;
 }
@@ -33,10 +34,11 @@ Value removeListener(Activation& activation, Object* self, std::span<const Value
     if (!self) return false;
     ArrayObject* listeners = listenersOf(activation, self);
     if (!listeners) return false;
-    auto& list = listeners->elements;
+    std::vector<Value> list = listeners->values();
     const auto it = std::find(list.begin(), list.end(), arg(args, 0));
     if (it == list.end()) return false;
     list.erase(it);
+    listeners->assign(list);
     return true;
 }
 

@@ -79,8 +79,8 @@ Value toString(Activation&, Object* self, std::span<const Value>) {
 }  // namespace
 
 AVM1_GLOBAL_CLASS(ColorTransform, 12) {
-    ClassSetup setup = definePackagedClass(vm, packageObject(vm, QStringLiteral("flash.geom")), QStringLiteral("ColorTransform"), &call,
-                                        &construct);
+    ClassSetup setup = definePackagedClass(vm, packageObject(vm, QStringLiteral("flash.geom")),
+                                           QStringLiteral("ColorTransform"), &call, &construct);
     Object* proto = setup.prototype;
     // The order the player makes them in, which for..in shows newest first.
     defineAccessor(vm, proto, QStringLiteral("alphaMultiplier"), &get<3>, &set<3>, 0);

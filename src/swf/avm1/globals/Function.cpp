@@ -27,7 +27,7 @@ Value call(Activation& activation, Object* self, std::span<const Value> args) {
 Value apply(Activation& activation, Object* self, std::span<const Value> args) {
     std::vector<Value> list;
     if (auto* array = dynamic_cast<ArrayObject*>(arg(args, 1).objectOrNull())) {
-        list = array->elements;
+        list = array->values();
     } else if (Object* object = arg(args, 1).objectOrNull()) {
         const double length = activation.toNumber(activation.getMember(Value(object), QStringLiteral("length")));
         for (int i = 0; i < length && i < 0x10000; ++i)

@@ -168,7 +168,7 @@ Value asSetPropFlags(Activation& activation, Object*, std::span<const Value> arg
     }
     QStringList list;
     if (auto* array = dynamic_cast<ArrayObject*>(names.objectOrNull())) {
-        for (const Value& name : array->elements) list << activation.toString(name);
+        for (const Value& name : array->values()) list << activation.toString(name);
     } else {
         list = activation.toString(names).split(QLatin1Char(','));
     }

@@ -142,8 +142,8 @@ Value toString(Activation& activation, Object* self, std::span<const Value>) {
 }  // namespace
 
 AVM1_GLOBAL_CLASS(Matrix, 12) {
-    ClassSetup matrix = definePackagedClass(vm, packageObject(vm, QStringLiteral("flash.geom")), QStringLiteral("Matrix"), &construct,
-                                        &construct);
+    ClassSetup matrix = definePackagedClass(vm, packageObject(vm, QStringLiteral("flash.geom")),
+                                            QStringLiteral("Matrix"), &construct, &construct);
     Object* proto = matrix.prototype;
     vm.defineMethod(proto, QStringLiteral("identity"), &identity);
     vm.defineMethod(proto, QStringLiteral("clone"), &clone);

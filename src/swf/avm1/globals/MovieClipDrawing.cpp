@@ -74,7 +74,7 @@ Value beginFill(Activation& activation, Object* self, std::span<const Value> arg
 std::vector<double> numbers(Activation& activation, const Value& value) {
     std::vector<double> out;
     if (auto* array = dynamic_cast<ArrayObject*>(value.objectOrNull()))
-        for (const Value& item : array->elements) out.push_back(activation.toNumber(item));
+        for (const Value& item : array->values()) out.push_back(activation.toNumber(item));
     return out;
 }
 

@@ -17,7 +17,7 @@ Value construct(Activation& activation, Object* instance, std::span<const Value>
     makeBroadcaster(activation.vm(), instance);
     if (auto* listeners = dynamic_cast<ArrayObject*>(
             activation.getMember(Value(instance), QStringLiteral("_listeners")).objectOrNull()))
-        listeners->elements.push_back(Value(instance));
+        listeners->push(Value(instance));
     return instance;
 }
 

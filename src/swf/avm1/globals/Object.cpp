@@ -51,8 +51,8 @@ Value addProperty(Activation& activation, Object* self, std::span<const Value> a
     if (name.isEmpty() || !getter || !getter->asFunction()) return false;
     if (setter && !setter->asFunction()) setter = nullptr;
     Property* property = self->own().find(name, activation.caseSensitive());
+    // A value the property held stays with it: a watcher is shown it as the old value.
     if (!property) property = &self->own().add(name);
-    property->value = Value();
     property->getter = getter;
     property->setter = setter;
     return true;

@@ -100,8 +100,8 @@ Value polar(Activation& activation, Object*, std::span<const Value> args) {
 }  // namespace
 
 AVM1_GLOBAL_CLASS(Point, 11) {
-    ClassSetup point = definePackagedClass(vm, packageObject(vm, QStringLiteral("flash.geom")), QStringLiteral("Point"), &construct,
-                                        &construct);
+    ClassSetup point = definePackagedClass(vm, packageObject(vm, QStringLiteral("flash.geom")), QStringLiteral("Point"),
+                                           &construct, &construct);
     Object* proto = point.prototype;
     vm.defineMethod(proto, QStringLiteral("add"), &add);
     vm.defineMethod(proto, QStringLiteral("subtract"), &subtract);

@@ -9,6 +9,8 @@
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/Stage.h"
 
+#include <utility>
+
 namespace swf::avm1 {
 
 Object* FunctionObject::prototypeProperty(Activation& activation) {
@@ -20,12 +22,14 @@ Value FunctionObject::construct(Activation& caller, std::span<const Value> args)
     // The constructor the instance was made by, hidden from for..in as the player hides it.
     instance->define(QStringLiteral("__constructor__"), Value(this), DontEnum);
     if (caller.swfVersion() < 7) instance->define(QStringLiteral("constructor"), Value(this), DontEnum);
+    caller.vm().callHome = instance->proto();
     const Value result = call(caller, instance, args);
     return result.isObject() ? result : Value(instance);
 }
 
 Value NativeFunction::call(Activation& caller, Object* thisObject, std::span<const Value> args) {
     caller.vm().countStep();
+    caller.vm().callHome = nullptr;
     return call_(caller, thisObject, args);
 }
 
@@ -38,7 +42,7 @@ Value NativeFunction::construct(Activation& caller, std::span<const Value> args)
 
 namespace {
 
-// The prototype `this` found the running function on: where `super` starts looking.
+// For a call that did not say where it found the function: the prototype `this` has it on.
 Object* homeOf(Activation& activation, Object* thisObject, FunctionObject* callee) {
     Object* ownPrototype = callee->prototypeProperty(activation);
     int guard = 0;
@@ -65,6 +69,7 @@ StageObject* baseFor(Activation& caller, int swfVersion, Object* definer, Object
 
 Value ScriptFunction::call(Activation& caller, Object* thisObject, std::span<const Value> args) {
     Interpreter& vm = caller.vm();
+    Object* home = std::exchange(vm.callHome, nullptr);
     if (caller.depth() + 1 >= Activation::kMaxDepth)
         throw ScriptAbort{QStringLiteral("256 levels of recursion were exceeded")};
     const FunctionArgs& def = *definition_;
@@ -77,13 +82,13 @@ Value ScriptFunction::call(Activation& caller, Object* thisObject, std::span<con
     activation.callee = this;
 
     auto* arguments = vm.heap().make<ArrayObject>(vm.globals().arrayProto);
-    arguments->elements.assign(args.begin(), args.end());
+    arguments->assign({args.begin(), args.end()});
     arguments->define(QStringLiteral("callee"), Value(this), DontEnum);
     arguments->define(QStringLiteral("caller"), caller.callee ? Value(caller.callee) : Value(Null{}), DontEnum);
     activation.arguments = arguments;
 
     const auto makeSuper = [&]() -> Value {
-        return Value(vm.heap().make<SuperObject>(thisObject, homeOf(caller, thisObject, this)));
+        return Value(vm.heap().make<SuperObject>(thisObject, home ? home : homeOf(caller, thisObject, this)));
     };
     if (def.isFunction2) {
         activation.setRegisterCount(def.registerCount);
@@ -142,6 +147,8 @@ Value SuperObject::call(Activation& caller, Object*, std::span<const Value> args
     if (home_) constructor = caller.getMember(Value(home_), QStringLiteral("__constructor__"));
     if (!constructor.isObject() && home_ && home_->proto())
         constructor = caller.getMember(Value(home_->proto()), QStringLiteral("constructor"));
+    // The constructor's own `super` starts one class further up.
+    caller.vm().callHome = home_ ? home_->proto() : nullptr;
     return caller.call(constructor, this_, args);
 }
 

@@ -18,7 +18,7 @@ bool implementsInterface(Activation& activation, Object* prototype, Object* cons
     const Property* list = prototype->own().find(interfacesKey(), true);
     auto* array = list ? dynamic_cast<ArrayObject*>(list->value.objectOrNull()) : nullptr;
     if (!array) return false;
-    for (const Value& item : array->elements) {
+    for (const Value& item : array->values()) {
         Object* candidate = item.objectOrNull();
         if (!candidate) continue;
         if (candidate == constructor) return true;

@@ -65,6 +65,9 @@ public:
         (void)activation, (void)name;
         return false;
     }
+    // Told before an assignment stores an own property `name`, whether it exists or not (an
+    // array moves its length).
+    virtual void willStore(Activation& activation, const QString& name) { (void)activation, (void)name; }
     // Names of special properties for for..in (oldest first; listed after the own properties).
     virtual void specialKeys(Activation& activation, std::vector<QString>& keys) { (void)activation, (void)keys; }
 

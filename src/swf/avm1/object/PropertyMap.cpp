@@ -1,20 +1,46 @@
 #include "swf/avm1/object/PropertyMap.h"
 
 namespace swf::avm1 {
+namespace {
+
+// Names before SWF 7 match without case, by the player's case table: letters of Unicode 3.2 and
+// before. Later letters (U+023A and U+2C65, U+03F7 and U+03F8) keep their case.
+char16_t fold(char16_t c) {
+    if (c < 0x80) return c >= 'A' && c <= 'Z' ? static_cast<char16_t>(c + ('a' - 'A')) : c;
+    const QChar character(c);
+    if (character.unicodeVersion() > QChar::Unicode_3_2) return c;
+    const char16_t lower = QChar::toCaseFolded(c);
+    return QChar(lower).unicodeVersion() > QChar::Unicode_3_2 ? c : lower;
+}
+
+QString folded(const QString& name) {
+    QString out = name;
+    for (QChar& c : out) c = QChar(fold(c.unicode()));
+    return out;
+}
+
+bool sameName(const QString& a, const QString& b, bool caseSensitive) {
+    if (a.size() != b.size()) return false;
+    if (caseSensitive) return a == b;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && fold(a[i].unicode()) != fold(b[i].unicode())) return false;
+    return true;
+}
+
+}  // namespace
 
 Property* PropertyMap::find(const QString& name, bool caseSensitive) {
-    const Qt::CaseSensitivity sensitivity = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     if (!indexed_) {
         for (Property& property : properties_)
-            if (property.name.size() == name.size() && property.name.compare(name, sensitivity) == 0) return &property;
+            if (sameName(property.name, name, caseSensitive)) return &property;
         return nullptr;
     }
     // The multi-hash keeps the newest entry first; the oldest match is the one made first.
     Property* found = nullptr;
-    for (auto it = index_.constFind(name.toCaseFolded()); it != index_.cend() && it.key() == name.toCaseFolded();
-         ++it) {
+    const QString key = folded(name);
+    for (auto it = index_.constFind(key); it != index_.cend() && it.key() == key; ++it) {
         Property& property = properties_[static_cast<std::size_t>(it.value())];
-        if (property.name.compare(name, sensitivity) == 0 && (!found || &property < found)) found = &property;
+        if (sameName(property.name, name, caseSensitive) && (!found || &property < found)) found = &property;
     }
     return found;
 }
@@ -22,7 +48,7 @@ Property* PropertyMap::find(const QString& name, bool caseSensitive) {
 Property& PropertyMap::add(const QString& name) {
     properties_.push_back(Property{name, {}, nullptr, nullptr, 0});
     if (indexed_)
-        index_.insert(name.toCaseFolded(), static_cast<int>(properties_.size() - 1));
+        index_.insert(folded(name), static_cast<int>(properties_.size() - 1));
     else if (properties_.size() >= kIndexFrom)
         rebuildIndex();
     return properties_.back();
@@ -44,7 +70,7 @@ void PropertyMap::clear() {
 void PropertyMap::rebuildIndex() {
     index_.clear();
     for (std::size_t i = 0; i < properties_.size(); ++i)
-        index_.insert(properties_[i].name.toCaseFolded(), static_cast<int>(i));
+        index_.insert(folded(properties_[i].name), static_cast<int>(i));
     indexed_ = properties_.size() >= kIndexFrom;
 }
 

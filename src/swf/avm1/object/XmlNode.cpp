@@ -34,9 +34,9 @@ bool XmlNode::isAncestorOf(const XmlNode* node) const {
 }
 
 bool XmlNode::insert(XmlNode* child, XmlNode* before) {
-    if (!child || child->isAncestorOf(this)) return false;
+    // A node that has a parent stays there: it must be removed before it goes elsewhere.
+    if (!child || child->parent_ || child->isAncestorOf(this)) return false;
     if (before && (before->parent_ != this || before == child)) return false;
-    child->detach();
     const auto at = before ? std::find(children_.begin(), children_.end(), before) : children_.end();
     children_.insert(at, child);
     child->parent_ = this;
@@ -58,7 +58,7 @@ void XmlNode::removeChildren() {
     syncChildArray();
 }
 
-void XmlNode::syncChildArray() { childArray_->elements.assign(children_.begin(), children_.end()); }
+void XmlNode::syncChildArray() { childArray_->assign({children_.begin(), children_.end()}); }
 
 void XmlNode::trace(Tracer& tracer) {
     Object::trace(tracer);

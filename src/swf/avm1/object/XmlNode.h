@@ -34,8 +34,8 @@ public:
     XmlNode* previousSibling() const;
     XmlNode* nextSibling() const;
     bool isAncestorOf(const XmlNode* node) const;
-    // Moves `child` here, before `before` (a child of this node) or at the end. A node cannot
-    // become its own descendant: false, and nothing changes.
+    // Puts `child` here, before `before` (a child of this node) or at the end. A node that has a
+    // parent, or would become its own descendant: false, and nothing changes.
     bool insert(XmlNode* child, XmlNode* before);
     void detach();
     void removeChildren();

@@ -1,0 +1,139 @@
+// BitmapData methods that make or mix pictures: noise, merge and paletteMap, and the methods
+// that need the renderer (draw, applyFilter, perlinNoise, pixelDissolve), which answer as the
+// player does for a disposed bitmap and otherwise leave the pixels as they are.
+#include "swf/avm1/BitmapArguments.h"
+#include "swf/avm1/ClassBuilder.h"
+#include "swf/avm1/globals/GlobalClass.h"
+#include "swf/avm1/object/ArrayObject.h"
+#include "swf/avm1/object/BitmapDataObject.h"
+
+namespace swf::avm1 {
+namespace {
+
+// The player's random numbers for noise: the "minimal standard" generator (x = x * 16807 mod
+// 2^31 - 1). A seed of zero or below starts at 1 - seed.
+class NoiseRandom {
+public:
+    explicit NoiseRandom(std::int32_t seed) : state_(seed > 0 ? seed : 1 - std::int64_t{seed}) {
+        state_ %= kModulus;
+        if (state_ == 0) state_ = 1;
+    }
+    std::uint32_t next() {
+        state_ = state_ * 16807 % kModulus;
+        return static_cast<std::uint32_t>(state_);
+    }
+
+private:
+    static constexpr std::int64_t kModulus = 2147483647;
+    std::int64_t state_;
+};
+
+// Colour channels times alpha / 256, rounded, as noise stores translucent pixels (other
+// methods divide by 255).
+std::uint32_t scaled(std::uint32_t rgb, std::uint32_t alpha) {
+    if (alpha == 0xFF) return rgb;
+    std::uint32_t result = 0;
+    for (const int shift : {16, 8, 0}) result |= (((rgb >> shift & 0xFF) * alpha + 128) >> 8) << shift;
+    return result;
+}
+
+// noise(seed, low = 0, high = 255, channels = 7, grayScale = false): each chosen channel of each
+// pixel, row by row, gets low + random % (high - low + 1); alpha is opaque unless chosen.
+Value noise(Activation& activation, Object* self, std::span<const Value> args) {
+    BitmapPixels* pixels = livePixels(self);
+    if (!pixels || args.empty()) return kBadCall;
+    NoiseRandom random(activation.toInt32(args[0]));
+    const auto byte = [&](std::size_t i, int otherwise) {
+        return static_cast<std::uint32_t>(args.size() > i ? std::clamp(activation.toInt32(args[i]), 0, 255)
+                                                          : otherwise);
+    };
+    const std::uint32_t low = byte(1, 0);
+    const std::uint32_t high = byte(2, 255);
+    const int channels = args.size() > 3 ? activation.toInt32(args[3]) : 7;
+    const bool gray = args.size() > 4 && activation.toBoolean(args[4]);
+    const std::uint32_t range = high >= low ? high - low + 1 : 1;
+    const auto value = [&] { return low + random.next() % range; };
+    for (int y = 0; y < pixels->height(); ++y) {
+        for (int x = 0; x < pixels->width(); ++x) {
+            std::uint32_t argb = 0;
+            if (gray) {
+                const std::uint32_t level = value();
+                argb = level << 16 | level << 8 | level;
+            } else {
+                for (const int shift : {16, 8, 0})
+                    if (channels & (shift == 16 ? 1 : shift == 8 ? 2 : 4)) argb |= value() << shift;
+            }
+            const std::uint32_t alpha = pixels->transparent() && (channels & 8) ? value() : 0xFF;
+            pixels->setStored(x, y, alpha << 24 | scaled(argb, alpha));
+        }
+    }
+    return 0;
+}
+
+// merge(source, rect, point, red, green, blue, alpha): each channel becomes
+// (source * multiplier + this * (256 - multiplier)) / 256.
+Value merge(Activation& activation, Object* self, std::span<const Value> args) {
+    BitmapPixels* pixels = livePixels(self);
+    if (!pixels || args.size() < 7) return kBadCall;
+    const auto copy = copyArguments(activation, args);
+    if (const int* answer = std::get_if<int>(&copy)) return *answer;
+    const auto& [source, area, to] = std::get<CopyFrom>(copy);
+    const int multipliers[] = {activation.toInt32(args[6]), activation.toInt32(args[3]), activation.toInt32(args[4]),
+                               activation.toInt32(args[5])};  // alpha, red, green, blue
+    const BitmapPixels snapshot = *source;
+    eachCopiedPixel(snapshot, area, to, *pixels, [&](QPoint from, QPoint at) {
+        const std::uint32_t above = snapshot.pixel32(from.x(), from.y());
+        const std::uint32_t into = pixels->pixel32(at.x(), at.y());
+        std::uint32_t result = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int shift = 24 - 8 * i;
+            const int m = multipliers[i];
+            const int mixed = (int(above >> shift & 0xFF) * m + int(into >> shift & 0xFF) * (256 - m)) / 256;
+            result |= std::uint32_t(std::clamp(mixed, 0, 255)) << shift;
+        }
+        pixels->setPixel32(at.x(), at.y(), result);
+    });
+    return Value();
+}
+
+// paletteMap(source, rect, point, reds, greens, blues, alphas): a pixel becomes the sum of the
+// four arrays' entries for its channels; a missing array leaves its channel as it was.
+Value paletteMap(Activation& activation, Object* self, std::span<const Value> args) {
+    BitmapPixels* pixels = livePixels(self);
+    if (!pixels || args.size() < 3) return kBadCall;
+    const auto copy = copyArguments(activation, args);
+    if (const int* answer = std::get_if<int>(&copy)) return *answer;
+    const auto& [source, area, to] = std::get<CopyFrom>(copy);
+    const int shifts[] = {16, 8, 0, 24};  // red, green, blue, alpha
+    std::array<std::array<std::uint32_t, 256>, 4> tables{};
+    for (int i = 0; i < 4; ++i) {
+        auto* array = dynamic_cast<ArrayObject*>(arg(args, 3 + i).objectOrNull());
+        for (std::uint32_t v = 0; v < 256; ++v)
+            tables[i][v] = array && v < array->elements.size()
+                               ? static_cast<std::uint32_t>(activation.toInt32(array->elements[v]))
+                               : v << shifts[i];
+    }
+    const BitmapPixels snapshot = *source;
+    eachCopiedPixel(snapshot, area, to, *pixels, [&](QPoint from, QPoint at) {
+        const std::uint32_t above = snapshot.pixel32(from.x(), from.y());
+        std::uint32_t result = 0;
+        for (int i = 0; i < 4; ++i) result += tables[i][above >> shifts[i] & 0xFF];
+        pixels->setPixel32(at.x(), at.y(), result);
+    });
+    return Value();
+}
+
+Value notDrawn(Activation&, Object* self, std::span<const Value>) { return livePixels(self) ? Value() : kBadCall; }
+
+}  // namespace
+
+AVM1_GLOBAL_CLASS(BitmapDataEffects, 13) {
+    Object* proto = vm.globals().prototypes.at(QStringLiteral("BitmapData"));
+    vm.defineMethod(proto, QStringLiteral("noise"), &noise);
+    vm.defineMethod(proto, QStringLiteral("merge"), &merge);
+    vm.defineMethod(proto, QStringLiteral("paletteMap"), &paletteMap);
+    for (const char* name : {"draw", "applyFilter", "generateFilterRect", "perlinNoise", "pixelDissolve"})
+        vm.defineMethod(proto, QString::fromLatin1(name), &notDrawn);
+}
+
+}  // namespace swf::avm1

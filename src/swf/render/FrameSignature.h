@@ -1,0 +1,52 @@
+// What a frame's picture depends on, written down as a row of numbers: the display tree's
+// objects with their matrices, colours, effects and what each kind shows, and how the stage is
+// drawn. Two frames with the same signature draw the same picture, so the renderer keeps the
+// last one instead of drawing it again (a stopped movie costs nothing).
+#pragma once
+
+#include "swf/format/Color.h"
+#include "swf/runtime/MovieClip.h"
+
+#include <QRectF>
+#include <QSize>
+#include <QTransform>
+#include <cstdint>
+#include <vector>
+
+namespace swf::render {
+
+// How the stage is drawn, besides the tree.
+struct StageView {
+    QSize size;
+    QTransform toDevice;
+    Rgba stageColor;
+    Rgba aroundColor;
+    QRectF stageArea;
+    bool antialias = true;
+    bool smoothBitmaps = true;
+};
+
+class FrameSignature {
+public:
+    // Writes down the frame about to be drawn; true when it is the same as the last one written.
+    // Frames showing something whose changes are not tracked here (text fields, video, filters)
+    // are never the same.
+    bool sameAsLast(const MovieClip& root, const StageView& view);
+
+    // The next frame is drawn whatever it shows.
+    void forget() { last_.clear(); }
+
+private:
+    friend class KindSignature;
+    void addObject(const DisplayObject& object, int nesting);
+    void addChildren(const MovieClip::Children& children, int nesting);
+    void add(double value);
+    void add(std::uint64_t value) { current_.push_back(value); }
+    void add(const QRectF& rect);
+
+    std::vector<std::uint64_t> current_;
+    std::vector<std::uint64_t> last_;
+    bool untracked_ = false;  // the frame shows something that may change unseen
+};
+
+}  // namespace swf::render

@@ -1,0 +1,181 @@
+// Arrays as the player keeps them: elements are properties, the length a 32-bit integer that
+// stores move and that cuts elements off when it shrinks; the methods that visit holes and how
+// sort reads its arguments.
+#include "ScriptRun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rv::swfwriter::Actions;
+using rv::test::traceOf;
+
+enum Op : uint8_t {
+    Trace = 0x26,
+    GetVariable = 0x1C,
+    SetVariable = 0x1D,
+    GetMember = 0x4E,
+    SetMember = 0x4F,
+    CallMethod = 0x52,
+    NewObject = 0x40,
+    InitArray = 0x42,
+    Enumerate2 = 0x55,
+    Pop = 0x17,
+};
+
+// a = [];
+Actions emptyArray() { return std::move(Actions().pushString("a").pushInt(0).op(InitArray).op(SetVariable)); }
+
+// a[name] = "x";
+Actions& store(Actions& actions, const QString& name) {
+    return actions.pushString("a").op(GetVariable).pushString(name).pushString("x").op(SetMember);
+}
+
+// trace(a.length);
+Actions& traceLength(Actions& actions) {
+    return actions.pushString("a").op(GetVariable).pushString("length").op(GetMember).op(Trace);
+}
+
+// a.method(args...) with the result left on the stack.
+Actions& callOnA(Actions& actions, const QString& method, int argumentCount) {
+    return actions.pushInt(argumentCount).pushString("a").op(GetVariable).pushString(method).op(CallMethod);
+}
+
+// Traces the names for..in gives (newest first) and the undefined that ends them.
+Actions& traceKeys(Actions& actions, int count) {
+    actions.pushString("a").op(GetVariable).op(Enumerate2);
+    for (int i = 0; i <= count; ++i) actions.op(Trace);
+    return actions;
+}
+
+struct LengthCase {
+    const char* name;
+    std::vector<QString> stores;  // a[name] = "x" for each, in order
+    const char* length;
+};
+
+class ArrayLength : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(ArrayLength, FollowsStoresAsA32BitInteger) {
+    Actions actions = emptyArray();
+    for (const QString& name : GetParam().stores) store(actions, name);
+    traceLength(actions);
+    EXPECT_EQ(traceOf(actions), QStringList{GetParam().length});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, ArrayLength,
+    ::testing::Values(LengthCase{"past_the_end", {"3"}, "4"}, LengthCase{"negative_index", {"1", "-5"}, "2"},
+                      LengthCase{"not_an_index", {"1", "x"}, "2"},
+                      // 2^31 wraps to a negative index, below the length: nothing changes.
+                      LengthCase{"wrapped_below_length", {"3", "2147483648"}, "4"},
+                      // 2^31 - 1 moves the length to 2^31, which wraps.
+                      LengthCase{"largest_index", {"3", "2147483647"}, "-2147483648"},
+                      // Once the length is negative, indices that wrap to negative move it.
+                      LengthCase{"wrapped_above_negative_length", {"2147483647", "2147483649"}, "-2147483646"},
+                      LengthCase{"wraps_at_2_to_32", {"2147483647", "4294967296"}, "1"},
+                      LengthCase{"digits_wrap_exactly", {"302231454903659441160191"}, "-2147483648"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(ArrayLength, ShorteningDeletesTheElementsCutOffAndKeepsOtherNames) {
+    // a[1] = a[3] = a[-5] = "x"; a.length = 1; for (k in a) trace(k); trace(a.length);
+    Actions actions = emptyArray();
+    for (const char* name : {"1", "3", "-5"}) store(actions, name);
+    actions.pushString("a").op(GetVariable).pushString("length").pushInt(1).op(SetMember);
+    traceKeys(actions, 1);
+    traceLength(actions);
+    EXPECT_EQ(traceOf(actions), (QStringList{"-5", "undefined", "1"}));
+}
+
+TEST(ArrayLength, ANegativeLengthFromTheConstructorStays) {
+    // trace(new Array(-1).length);
+    Actions actions;
+    actions.pushString("a").pushInt(-1).pushInt(1).pushString("Array").op(NewObject).op(SetVariable);
+    traceLength(actions);
+    EXPECT_EQ(traceOf(actions), QStringList{"-1"});
+}
+
+TEST(ArrayMethods, ReverseStoresBothEndsOfEachPairAnew) {
+    // a = []; a[3] = "x"; a.reverse(); for (k in a) trace(k);
+    Actions actions = emptyArray();
+    store(actions, "3");
+    callOnA(actions, "reverse", 0).op(Pop);
+    traceKeys(actions, 4);
+    EXPECT_EQ(traceOf(actions), (QStringList{"2", "1", "3", "0", "undefined"}));
+}
+
+TEST(ArrayMethods, ShiftTurnsHolesIntoElements) {
+    // a = []; a[2] = "x"; trace(a.shift()); for (k in a) trace(k); trace(a.length);
+    Actions actions = emptyArray();
+    store(actions, "2");
+    callOnA(actions, "shift", 0).op(Trace);
+    traceKeys(actions, 2);
+    traceLength(actions);
+    EXPECT_EQ(traceOf(actions), (QStringList{"undefined", "1", "0", "undefined", "2"}));
+}
+
+TEST(ArrayMethods, GenericMethodsReadOnlyAnObjectsOwnPlainElements) {
+    // o = { length: 2, 0: "own" }; o.__proto__ = ["a", "b"]; trace(Array.prototype.join.call(o));
+    Actions actions;
+    actions.pushString("o").pushString("length").pushInt(2).pushString("0").pushString("own").pushInt(2);
+    actions.op(0x43 /* InitObject */).op(SetVariable);
+    actions.pushString("o").op(GetVariable).pushString("__proto__");
+    actions.pushString("b").pushString("a").pushInt(2).op(InitArray).op(SetMember);
+    actions.pushString("o").op(GetVariable).pushInt(1);
+    actions.pushString("Array").op(GetVariable).pushString("prototype").op(GetMember);
+    actions.pushString("join").op(GetMember).pushString("call").op(CallMethod).op(Trace);
+    EXPECT_EQ(traceOf(actions), QStringList{"own,undefined"});
+}
+
+struct SortCase {
+    const char* name;
+    std::vector<int> elements;
+    std::function<void(Actions&)> pushArguments;  // pushes the arguments, last first
+    int argumentCount;
+    const char* result;  // what sort returns, as traced
+};
+
+class ArraySort : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(ArraySort, ReadsItsArgumentsAsThePlayerDoes) {
+    Actions actions;
+    actions.pushString("a");
+    for (auto it = GetParam().elements.rbegin(); it != GetParam().elements.rend(); ++it) actions.pushInt(*it);
+    actions.pushInt(static_cast<int>(GetParam().elements.size())).op(InitArray).op(SetVariable);
+    GetParam().pushArguments(actions);
+    callOnA(actions, "sort", GetParam().argumentCount).op(Trace);
+    EXPECT_EQ(traceOf(actions), QStringList{GetParam().result});
+}
+
+constexpr int kDescending = 2;
+constexpr int kNumeric = 16;
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ArraySort,
+    ::testing::Values(
+        SortCase{"no_arguments", {10, 9, 1}, [](Actions&) {}, 0, "1,10,9"},
+        SortCase{"flags_alone", {10, 9, 1}, [](Actions& a) { a.pushInt(kNumeric | kDescending); }, 1, "10,9,1"},
+        // A number second argument is the flags; the first then counts for nothing.
+        SortCase{
+            "second_number_wins", {2, 3, 1}, [](Actions& a) { a.pushInt(kNumeric).pushInt(kDescending); }, 2, "1,2,3"},
+        SortCase{"first_number_with_undefined",
+                 {2, 3, 1},
+                 [](Actions& a) { a.pushUndefined().pushInt(kDescending); },
+                 2,
+                 "3,2,1"},
+        SortCase{"boolean_sorts_nothing", {2, 1}, [](Actions& a) { a.push(true); }, 1, "undefined"},
+        SortCase{"undefined_sorts_nothing", {2, 1}, [](Actions& a) { a.pushInt(0).pushUndefined(); }, 2, "undefined"},
+        // An object that cannot be called leaves the order as it was.
+        SortCase{"object_keeps_order", {2, 1}, [](Actions& a) { a.pushInt(0).op(0x43 /* InitObject */); }, 1, "2,1"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(ArraySort, NumericComparesOnlyNumbersByValue) {
+    // trace(["22", 3, 2, "b"].sort(Array.NUMERIC)): a string against a number compares as text.
+    Actions actions;
+    actions.pushString("a").pushString("b").pushInt(2).pushInt(3).pushString("22").pushInt(4).op(InitArray);
+    actions.op(SetVariable).pushInt(kNumeric);
+    callOnA(actions, "sort", 1).op(Trace);
+    EXPECT_EQ(traceOf(actions), QStringList{"2,22,3,b"});
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// BitmapData as scripts use it: making one, reading pixels after noise, and the answers of calls
+// the player cannot make.
+#include "ScriptRun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rv::test::traceOf;
+using rv::swfwriter::Actions;
+using enum swf::ActionCode;
+
+// Pushes `values` as arguments, then their count.
+Actions& pushArguments(Actions& actions, std::initializer_list<double> values) {
+    for (auto it = std::rbegin(values); it != std::rend(values); ++it) actions.push(*it);
+    return actions.pushInt(static_cast<int32_t>(values.size()));
+}
+
+// b = new flash.display.BitmapData(args...)
+Actions makeBitmap(std::initializer_list<double> args) {
+    Actions actions;
+    actions.pushString("b");
+    pushArguments(actions, args);
+    actions.pushString("flash").op(GetVariable).pushString("display").op(GetMember).pushString("BitmapData");
+    return actions.op(NewMethod).op(SetVariable);
+}
+
+// trace(b.method(args...))
+Actions& traceCall(Actions& actions, const char* method, std::initializer_list<double> args) {
+    pushArguments(actions, args);
+    return actions.pushString("b").op(GetVariable).pushString(method).op(CallMethod).op(Trace);
+}
+
+TEST(BitmapData, SizesThePlayerRefusesMakeNoBitmap) {
+    for (const auto& args : {std::initializer_list<double>{}, {0, 5}, {2881, 1}, {5, -1}}) {
+        Actions script = makeBitmap(args);
+        script.pushString("b").op(GetVariable).op(Trace);
+        EXPECT_EQ(traceOf(script, 9), QStringList({"undefined"}));
+    }
+}
+
+TEST(BitmapData, PixelsAreReadBackAsTheyWereStored) {
+    Actions script = makeBitmap({3, 3, 1, 0xAABBCCDD});
+    traceCall(script, "getPixel32", {1, 2});
+    traceCall(script, "getPixel", {1, 2});
+    traceCall(script, "getPixel32", {3, 0});  // outside
+    traceCall(script, "getPixel32", {1});     // too few arguments
+    EXPECT_EQ(traceOf(script), QStringList({"-1430532900", "12307676", "0", "-1"}));
+}
+
+TEST(BitmapData, NoiseFollowsItsSeed) {
+    Actions script = makeBitmap({3, 1, 0});
+    traceCall(script, "noise", {1, 0, 255, 1, 1});  // grey levels, opaque
+    for (double x : {0, 1, 2}) traceCall(script, "getPixel", {x, 0});
+    EXPECT_EQ(traceOf(script), QStringList({"0", "10987431", "15856113", "14277081"}));
+}
+
+TEST(BitmapData, ADisposedBitmapAnswersMinusOne) {
+    Actions script = makeBitmap({2, 2});
+    traceCall(script, "dispose", {});
+    script.pushString("b").op(GetVariable).pushString("width").op(GetMember).op(Trace);
+    traceCall(script, "getPixel32", {0, 0});
+    traceCall(script, "dispose", {});
+    EXPECT_EQ(traceOf(script), QStringList({"undefined", "-1", "-1", "-1"}));
+}
+
+}  // namespace
