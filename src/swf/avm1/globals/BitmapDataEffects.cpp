@@ -109,8 +109,8 @@ Value paletteMap(Activation& activation, Object* self, std::span<const Value> ar
     for (int i = 0; i < 4; ++i) {
         auto* array = dynamic_cast<ArrayObject*>(arg(args, 3 + i).objectOrNull());
         for (std::uint32_t v = 0; v < 256; ++v)
-            tables[i][v] = array && v < array->elements.size()
-                               ? static_cast<std::uint32_t>(activation.toInt32(array->elements[v]))
+            tables[i][v] = array && v < array->size()
+                               ? static_cast<std::uint32_t>(activation.toInt32(array->at(v)))
                                : v << shifts[i];
     }
     const BitmapPixels snapshot = *source;
