@@ -25,6 +25,11 @@ bool isPathName(const QString& name) {
     return false;
 }
 
+bool onStage(const StageObject* object) {
+    const DisplayObject* display = object ? object->lastDisplay() : nullptr;
+    return display && !display->removed();
+}
+
 }  // namespace
 
 Activation::Activation(Interpreter& vm, SharedActions block, Scope* scope, Object* thisObject, StageObject* target,
@@ -36,8 +41,11 @@ Activation::Activation(Interpreter& vm, SharedActions block, Scope* scope, Objec
       this_(thisObject),
       target_(target),
       base_(target),
+      baseWasOnStage_(onStage(target)),
       depth_(depth),
       stackBase_(vm.stack().size()) {}
+
+bool Activation::baseLeftStage() const { return baseWasOnStage_ && !onStage(base_); }
 
 void Activation::push(Value value) { vm_.stack().push_back(std::move(value)); }
 
@@ -94,8 +102,8 @@ QString Activation::toString(const Value& value) {
 
 QString Activation::objectToString(Object* object) {
     if (auto* stage = dynamic_cast<StageObject*>(object)) {
+        // A clip that left the stage converts to an empty text.
         DisplayObject* display = stage->display();
-        if (!display) display = stage->lastDisplay();
         return display ? dotPath(*display) : QString();
     }
     const Value method = getMemberWithoutResolve(Value(object), QStringLiteral("toString"));
@@ -363,12 +371,14 @@ bool startsFromFixedPlace(const QString& path) {
 }
 
 // The object a scope looks names up in. A target clip that left the stage (with no clip now at
-// its path) hands its lookups to the root of the stage, as the player does.
+// its path) hands its lookups to the clip the code acts on, or when that is gone too to the root
+// of the stage, as the player does.
 Object* valuesOf(Activation& activation, const Scope& scope) {
     Object* values = scope.values();
     if (scope.kind() != Scope::Kind::Target) return values;
     auto* clip = dynamic_cast<StageObject*>(values);
     if (!clip || clip->display()) return values;
+    if (StageObject* target = activation.target(); target && target->display()) return target;
     return activation.vm().objectFor(activation.vm().stage().root());
 }
 

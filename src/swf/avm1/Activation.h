@@ -84,6 +84,10 @@ public:
     StageObject* target() const { return target_; }
     void setTarget(StageObject* target) { target_ = target; }
     StageObject* baseClip() const { return base_; }
+    // Whether the clip the code belongs to was on the stage when the code started and has left
+    // it since: such a script stops at its next call. (Unload handlers, which start on a clip
+    // already gone, run to their end.)
+    bool baseLeftStage() const;
     FunctionObject* callee = nullptr;
     Object* arguments = nullptr;
     std::uint32_t pendingBranch = 0;  // where a branch out of a try or with body goes
@@ -120,6 +124,8 @@ public:
     void defineLocal(const QString& name, const Value& value);
     // The clip (or object) a target path names, relative to the current target. Null if none.
     Object* resolveTarget(const QString& path);
+    // The clip (or object) a path names from `start` alone, without looking along the scopes.
+    Object* resolveTargetFrom(Object* start, const QString& path);
 
     // The movie clip behind the current target, if it is still on the stage.
     MovieClip* targetClip() const;
@@ -138,7 +144,6 @@ private:
     // What a watcher is shown as a property's old value: the value stored along the prototype
     // chain, without running a getter or asking __resolve.
     Value storedValue(Object* object, const QString& name);
-    Object* resolveTargetFrom(Object* start, const QString& path);
     Value getDottedVariable(const QString& path, const QString& member);
 
     Interpreter& vm_;
@@ -150,6 +155,7 @@ private:
     Object* this_;
     StageObject* target_;
     StageObject* base_;
+    bool baseWasOnStage_;
     int depth_;
     std::size_t stackBase_;
 };

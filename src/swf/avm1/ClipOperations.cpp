@@ -64,6 +64,8 @@ std::optional<std::int64_t> frameIn(Activation& activation, MovieClip& clip, con
     return frame;
 }
 
+constexpr std::int32_t kLoadedFrameLimit = 16001;
+
 }  // namespace
 
 void gotoAndStop(Activation&, MovieClip& clip, int frame) {
@@ -81,6 +83,20 @@ void gotoFrameValue(Activation& activation, StageObject* target, const Value& fr
     // Frames past the last go to the last.
     clip->gotoFrame(static_cast<int>(std::min<std::int64_t>(*index, std::max(0, clip->frameCount() - 1))));
     clip->setPlaying(play);
+}
+
+// Movies are loaded whole before they play, yet the player only counts frames up to its frame
+// limit (16000) and one more as loaded; labels, known or not, and whole numbers that wrap below
+// the first frame count as loaded too.
+bool frameLoaded(Activation& activation, const Value& frame) {
+    std::optional<std::int32_t> number;
+    if (frame.isNumber() && frame.asNumber() == std::trunc(frame.asNumber()))
+        number = toInt32(frame.asNumber());
+    else
+        number = frameNumberText(activation.toString(frame));
+    if (!number) return true;
+    const auto index = static_cast<std::int32_t>(static_cast<std::uint32_t>(*number) - 1u);
+    return index < kLoadedFrameLimit;
 }
 
 void callFrameActions(Activation& activation, const Value& frame) {

@@ -25,6 +25,8 @@ void gotoAndStop(Activation& activation, MovieClip& clip, int frame);
 // gotoAndPlay / gotoAndStop with a frame given as a script value: a 1-based number, a label, or
 // "path:frame" naming another clip. `sceneBias` is added to numbers.
 void gotoFrameValue(Activation& activation, StageObject* target, const Value& frame, bool play, int sceneBias = 0);
+// ifFrameLoaded(frame) of a movie that is loaded whole: see frameLoaded in the source.
+bool frameLoaded(Activation& activation, const Value& frame);
 // call(frame): runs that frame's actions now.
 void callFrameActions(Activation& activation, const Value& frame);
 // tellTarget: frame actions and variables go to the clip at `path` ("" goes back).

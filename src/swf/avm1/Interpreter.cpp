@@ -142,7 +142,7 @@ void Interpreter::objectRemoved(DisplayObject& object) {
     stageObject->rememberPath();
     if (input.focus.get())
         ScriptCall(*this).guarded([&](Activation& activation) { dropFocusFrom(activation, object); });
-    queue_.push_back({stageObject, false, nullptr, ClipUnload, QStringLiteral("onUnload")});
+    queue_.push_back({stageObject, false, nullptr, ClipUnload, QStringLiteral("onUnload"), object.shared_from_this()});
 }
 
 void Interpreter::queueClipEvent(DisplayObject& object, std::uint32_t event, const QString& method) {

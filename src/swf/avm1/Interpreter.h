@@ -165,6 +165,8 @@ private:
         SharedActions block;      // actions to run on the object, or
         std::uint32_t event = 0;  // a clip event (onClipEvent handlers, then the method)
         QString method;
+        // A removed object lives on until its unload event ran.
+        std::shared_ptr<DisplayObject> keepAlive = nullptr;
     };
 
     void installGlobals();

@@ -276,3 +276,73 @@ TEST(ClipProperties, AnEmptyClipCountsOneFrameItNeverEnters) {
 }
 
 }  // namespace
+
+struct LeavingCase {
+    const char* name;
+    std::function<void(Actions&)> script;  // the frame script of a clip the root's frame 2 removes
+    QStringList expected;
+};
+
+class ScriptOfARemovedClip : public ::testing::TestWithParam<LeavingCase> {};
+
+// A clip's script that sends the root to the frame that removes the clip goes on until its next
+// call, and ends there.
+TEST_P(ScriptOfARemovedClip, EndsAtItsNextCall) {
+    Actions kid;
+    GetParam().script(kid);
+    Tags sprite;
+    sprite.doAction(kid).showFrame().end();
+    Tags tags;
+    tags.defineSprite(2, sprite).doAction(Actions().op(0x07)).placeObject2(placement(1, 2, "kid")).showFrame();
+    tags.removeObject2(1).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags, 8, 2), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Removal, ScriptOfARemovedClip,
+                         ::testing::Values(LeavingCase{"removed_by_the_call",
+                                                       [](Actions& a) {
+                                                           callMethod(a, "_root", "nextFrame", 0).op(Pop);
+                                                           a.trace("after");
+                                                       },
+                                                       {}},
+                                           LeavingCase{"removed_by_an_action",
+                                                       [](Actions& a) {
+                                                           setTarget(a, "_root").op(0x04);  // nextFrame
+                                                           setTarget(a, "");
+                                                           a.trace("runs on");
+                                                           callMethod(a, "nothing", "f", 0).op(Pop);
+                                                           a.trace("a call on undefined counts not");
+                                                           a.pushInt(0).pushString("bogus").op(0x3D).op(
+                                                               Pop);  // CallFunction
+                                                           a.trace("after");
+                                                       },
+                                                       {"runs on", "a call on undefined counts not"}},
+                                           LeavingCase{"staying",
+                                                       [](Actions& a) {
+                                                           callMethod(a, "_root", "stop", 0).op(Pop);
+                                                           a.trace("after");
+                                                       },
+                                                       {"after"}}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The unload handlers of a clip the timeline removed run on the next actions, and calls in
+// them do not end them.
+TEST(ClipEvents, UnloadHandlersOfARemovedClipRunToTheirEnd) {
+    Actions unload;
+    unload.trace("event");
+    callMethod(unload, "_root", "stop", 0).op(Pop);
+    unload.trace("event end");
+    Actions method;
+    method.trace("method");
+    callMethod(method, "_root", "stop", 0).op(Pop);
+    method.trace("method end");
+    Actions root;
+    root.pushString("kid").op(GetVariable).pushString("onUnload").defineFunction("", {}, method).op(SetMember);
+    Placement kid = placement(1, 2, "kid");
+    kid.clipActions.push_back({0x4, 0, unload});
+    Tags sprite;
+    sprite.showFrame().end();
+    Tags tags;
+    tags.defineSprite(2, sprite).placeObject2(kid).doAction(root).showFrame().removeObject2(1).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags, 8, 2), (QStringList{"event", "event end", "method", "method end"}));
+}

@@ -23,6 +23,15 @@ StageObject* clipNamed(Activation& activation, const Value& value) {
     return dynamic_cast<StageObject*>(activation.resolveTarget(activation.toString(value)));
 }
 
+// The clip GetProperty and SetProperty act on: a clip, or a path from the current target (a
+// variable of another scope does not count).
+StageObject* propertyClip(Activation& activation, const Value& value) {
+    if (value.isString() && value.asString().isEmpty()) return activation.target();
+    if (auto* object = dynamic_cast<StageObject*>(value.objectOrNull())) return object;
+    StageObject* start = activation.target() ? activation.target() : activation.baseClip();
+    return dynamic_cast<StageObject*>(activation.resolveTargetFrom(start, activation.toString(value)));
+}
+
 // The property number of GetProperty / SetProperty. A text counts only as a decimal number
 // ("0x13" names no property).
 int propertyIndex(Activation& activation, const Value& value) {
@@ -92,9 +101,7 @@ Flow waitForFrame(Activation& activation, const Action& action, Control& control
 
 Flow waitForFrame2(Activation& activation, const Action& action, Control& control) {
     const Value frame = activation.pop();
-    MovieClip* clip = activation.targetClip();
-    const double number = activation.toNumber(frame);
-    if (clip && (frame.isString() || (std::isfinite(number) && number <= clip->frameCount()))) return Flow::Next;
+    if (activation.targetClip() && frameLoaded(activation, frame)) return Flow::Next;
     control.skip = action.args<SkipArg>().skipCount;
     return Flow::Skip;
 }
@@ -116,8 +123,7 @@ Flow setTarget2(Activation& activation, const Action&, Control&) {
 Flow getProperty(Activation& activation, const Action&, Control&) {
     const int index = propertyIndex(activation, activation.pop());
     const Value target = activation.pop();
-    StageObject* object =
-        target.isString() && target.asString().isEmpty() ? activation.target() : clipNamed(activation, target);
+    StageObject* object = propertyClip(activation, target);
     DisplayObject* display = object ? object->display() : nullptr;
     activation.push(display ? getDisplayProperty(activation, *display, index) : Value());
     return Flow::Next;
@@ -127,8 +133,7 @@ Flow setProperty(Activation& activation, const Action&, Control&) {
     const Value value = activation.pop();
     const int index = propertyIndex(activation, activation.pop());
     const Value target = activation.pop();
-    StageObject* object =
-        target.isString() && target.asString().isEmpty() ? activation.target() : clipNamed(activation, target);
+    StageObject* object = propertyClip(activation, target);
     if (DisplayObject* display = object ? object->display() : nullptr)
         setDisplayProperty(activation, *display, index, value);
     return Flow::Next;

@@ -43,6 +43,10 @@ Object* ownerOf(Activation& activation, const QString& name) {
     return nullptr;
 }
 
+// A script whose clip left the stage ends at a call (even one of no function), as the player's
+// do; a method call on undefined or null does not count.
+Flow afterCall(Activation& activation) { return activation.baseLeftStage() ? Flow::Return : Flow::Next; }
+
 }  // namespace
 
 Flow getVariable(Activation& activation, const Action&, Control&) {
@@ -122,7 +126,7 @@ Flow callFunction(Activation& activation, const Action&, Control&) {
     const std::vector<Value> args = popArguments(activation);
     const Value function = activation.getVariable(name);
     activation.push(activation.call(function, ownerOf(activation, name), args));
-    return Flow::Next;
+    return afterCall(activation);
 }
 
 Flow callMethod(Activation& activation, const Action&, Control&) {
@@ -136,14 +140,14 @@ Flow callMethod(Activation& activation, const Action&, Control&) {
     } else {
         activation.push(activation.callMethod(object, name, args));
     }
-    return Flow::Next;
+    return object.isNullish() ? Flow::Next : afterCall(activation);
 }
 
 Flow newObject(Activation& activation, const Action&, Control&) {
     const QString name = activation.toString(activation.pop());
     const std::vector<Value> args = popArguments(activation);
     activation.push(activation.construct(activation.getVariable(name), args));
-    return Flow::Next;
+    return afterCall(activation);
 }
 
 Flow newMethod(Activation& activation, const Action&, Control&) {
@@ -153,7 +157,7 @@ Flow newMethod(Activation& activation, const Action&, Control&) {
     const QString name = nameValue.isUndefined() ? QString() : activation.toString(nameValue);
     const Value constructor = name.isEmpty() ? object : activation.getMember(object, name);
     activation.push(activation.construct(constructor, args));
-    return Flow::Next;
+    return object.isNullish() ? Flow::Next : afterCall(activation);
 }
 
 Flow initArray(Activation& activation, const Action&, Control&) {
