@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using rv::test::traceOf;
@@ -53,6 +55,17 @@ TEST(BitmapData, NoiseFollowsItsSeed) {
     traceCall(script, "noise", {1, 0, 255, 1, 1});  // grey levels, opaque
     for (double x : {0, 1, 2}) traceCall(script, "getPixel", {x, 0});
     EXPECT_EQ(traceOf(script), QStringList({"0", "10987431", "15856113", "14277081"}));
+}
+
+TEST(BitmapData, ColorBoundsOfPixelsThatDifferLeaveOutALoneTopLeftPixel) {
+    Actions script = makeBitmap({3, 3, 1, 0xFFFFFFFF});
+    for (auto [x, y, color] : {std::tuple{0, 0, 0xFF00FF00}, {1, 1, 0xFF00FF00}, {0, 0, 0xFFFFFFFF}}) {
+        pushArguments(script, {double(x), double(y), double(color)});
+        script.pushString("b").op(GetVariable).pushString("setPixel32").op(CallMethod).op(Pop);
+        script.push(false).push(double(0xFFFFFFFF)).push(double(0xFFFFFFFF)).pushInt(3);
+        script.pushString("b").op(GetVariable).pushString("getColorBoundsRect").op(CallMethod).op(Trace);
+    }
+    EXPECT_EQ(traceOf(script, 8), QStringList({"(x=0, y=0, w=0, h=0)", "(x=0, y=0, w=2, h=2)", "(x=1, y=1, w=1, h=1)"}));
 }
 
 TEST(BitmapData, ADisposedBitmapAnswersMinusOne) {
