@@ -68,6 +68,40 @@ TEST(BitmapData, ColorBoundsOfPixelsThatDifferLeaveOutALoneTopLeftPixel) {
     EXPECT_EQ(traceOf(script, 8), QStringList({"(x=0, y=0, w=0, h=0)", "(x=0, y=0, w=2, h=2)", "(x=1, y=1, w=1, h=1)"}));
 }
 
+// Dissolves b into red `rounds` times, each call going on from the seed the last one answered,
+// and traces how many pixels are red after each.
+Actions dissolveRounds(int rounds, double numPixels) {
+    Actions script = makeBitmap({4, 4, 0, 0xFFCCCCCC});
+    script.pushString("seed").pushInt(0).op(SetVariable);
+    const auto pushBitmap = [&] { script.pushString("b").op(GetVariable); };
+    const auto pushOrigin = [&] { script.pushString("x").pushInt(0).pushString("y").pushInt(0).pushInt(2).op(InitObject); };
+    for (int round = 0; round < rounds; ++round) {
+        script.pushString("seed").push(double(0xFFFF0000)).push(numPixels).pushString("seed").op(GetVariable);
+        pushOrigin();
+        pushBitmap();
+        script.pushString("rectangle").op(GetMember);
+        pushBitmap();
+        script.pushInt(6);
+        pushBitmap();
+        script.pushString("pixelDissolve").op(CallMethod).op(SetVariable);
+        // threshold(b, b.rectangle, origin, "==", red, red) counts the red pixels and changes none
+        script.push(double(0xFFFF0000)).push(double(0xFFFF0000)).pushString("==");
+        pushOrigin();
+        pushBitmap();
+        script.pushString("rectangle").op(GetMember);
+        pushBitmap();
+        script.pushInt(6);
+        pushBitmap();
+        script.pushString("threshold").op(CallMethod).op(Trace);
+    }
+    return script;
+}
+
+TEST(BitmapData, DissolvingVisitsEveryPixelOnceAcrossCalls) {
+    EXPECT_EQ(traceOf(dissolveRounds(6, 3), 8), QStringList({"4", "7", "10", "13", "16", "16"}));
+    EXPECT_EQ(traceOf(dissolveRounds(2, 0), 8), QStringList({"1", "1"}));
+}
+
 TEST(BitmapData, ADisposedBitmapAnswersMinusOne) {
     Actions script = makeBitmap({2, 2});
     traceCall(script, "dispose", {});
