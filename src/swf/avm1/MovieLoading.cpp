@@ -1,10 +1,10 @@
 #include "swf/avm1/MovieLoading.h"
 
 #include "swf/avm1/Activation.h"
-#include "swf/avm1/Broadcaster.h"
 #include "swf/avm1/Interpreter.h"
 #include "swf/avm1/Loads.h"
 #include "swf/avm1/object/StageObject.h"
+#include "swf/movie/ImageMovie.h"
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/Stage.h"
 
@@ -60,10 +60,21 @@ Value eventTarget(Interpreter& vm, const MovieTarget& target) {
     return display ? Value(vm.objectFor(*display)) : Value(target.clip);
 }
 
+// A movie file, or a picture shown as a one-frame movie; null for anything else.
+std::shared_ptr<const Movie> loadedMovie(Interpreter& vm, const QByteArray& bytes) {
+    const std::span<const std::uint8_t> data{reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                             std::size_t(bytes.size())};
+    if (auto movie = swf::loadMovie(data)) return *movie;
+    const Header& loader = vm.stage().movie().header;
+    return imageMovie(data, loader.version, loader.frameRate);
+}
+
+// Through the loader's own broadcastMessage, which a movie may replace to watch the events.
 void tell(Activation& activation, Object* loader, const char* event, std::initializer_list<Value> args) {
     if (!loader) return;
-    const std::vector<Value> list(args);
-    broadcast(activation, loader, QString::fromLatin1(event), list);
+    std::vector<Value> list{Value(QString::fromLatin1(event))};
+    list.insert(list.end(), args);
+    activation.callMethod(Value(loader), QStringLiteral("broadcastMessage"), list);
 }
 
 }  // namespace
@@ -118,9 +129,9 @@ void loadMovieInto(Activation& activation, const QString& url, const MovieTarget
                      {eventTarget(vm, target), Value(QStringLiteral("URLNotFound")), Value(0)});
                 return;
             }
-            auto movie =
-                swf::loadMovie({reinterpret_cast<const std::uint8_t*>(bytes->constData()), std::size_t(bytes->size())});
-            // Anything but a movie loads as nothing: an empty clip, and no bytes worth counting.
+            const auto movie = loadedMovie(vm, *bytes);
+            // Anything but a movie or a picture loads as nothing: an empty clip, and no bytes
+            // worth counting.
             const double size = movie ? static_cast<double>(bytes->size()) : 0.0;
             tell(at, loader, "onLoadStart", {eventTarget(vm, target)});
             tell(at, loader, "onLoadProgress", {eventTarget(vm, target), Value(size), Value(size)});
@@ -128,10 +139,10 @@ void loadMovieInto(Activation& activation, const QString& url, const MovieTarget
             Stage& stage = vm.stage();
             std::shared_ptr<MovieClip> clip;
             if (movie)
-                clip = std::make_shared<MovieClip>(stage, *movie, &(*movie)->timeline);
+                clip = std::make_shared<MovieClip>(stage, movie, &movie->timeline);
             else
                 clip = stage.makeEmptyClip(stage.moviePointer(), 0);
-            if (!clip || !place(vm, target, clip, movie.has_value())) return;
+            if (!clip || !place(vm, target, clip, movie != nullptr)) return;
             MovieClip* placed = placedAt(vm, target, clip);
             if (!placed) return;
             vm.objectCreated(*placed, nullptr);
