@@ -8,6 +8,7 @@
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/Stage.h"
 
+#include <QUrl>
 #include <cmath>
 #include <initializer_list>
 
@@ -122,32 +123,46 @@ void loadMovieInto(Activation& activation, const QString& url, const MovieTarget
     std::vector<Value> keep{Value(target.clip), Value(loader)};
     interpreter.loads().request(
         interpreter, path, std::move(keep),
-        [target, loader, query](Activation& at, const std::optional<QByteArray>& bytes) {
+        [target, loader, path, query](Activation& at, const std::optional<QByteArray>& bytes) {
             Interpreter& vm = at.vm();
+            Stage& stage = vm.stage();
+            const QString address = QStringLiteral("file:///") + QString::fromUtf8(QUrl::toPercentEncoding(path, "/"));
             if (!bytes) {
+                // The clip was emptied as its load began; it keeps the address it failed to load.
+                if (target.clip) {
+                    auto nothing = std::make_shared<Movie>();
+                    nothing->header = stage.movie().header;
+                    stage.setLoadedUrl(nothing, address);
+                    std::shared_ptr<MovieClip> empty = stage.makeEmptyClip(nothing, 0);
+                    if (empty && place(vm, target, empty, false)) vm.objectCreated(*empty, nullptr);
+                }
                 tell(at, loader, "onLoadError",
                      {eventTarget(vm, target), Value(QStringLiteral("URLNotFound")), Value(0)});
                 return;
             }
             const auto movie = loadedMovie(vm, *bytes);
-            // Anything but a movie or a picture loads as nothing: an empty clip, and no bytes
-            // worth counting.
-            const double size = movie ? static_cast<double>(bytes->size()) : 0.0;
-            tell(at, loader, "onLoadStart", {eventTarget(vm, target)});
-            tell(at, loader, "onLoadProgress", {eventTarget(vm, target), Value(size), Value(size)});
-            tell(at, loader, "onLoadComplete", {eventTarget(vm, target), Value(0)});
-            Stage& stage = vm.stage();
             std::shared_ptr<MovieClip> clip;
-            if (movie)
+            if (movie) {
                 clip = std::make_shared<MovieClip>(stage, movie, &movie->timeline);
-            else
+                stage.setLoadedUrl(movie, address);
+            } else {
                 clip = stage.makeEmptyClip(stage.moviePointer(), 0);
+            }
+            // The new clip takes the target's place as the load starts: the loader's listeners
+            // already see it.
             if (!clip || !place(vm, target, clip, movie != nullptr)) return;
             MovieClip* placed = placedAt(vm, target, clip);
             if (!placed) return;
             vm.objectCreated(*placed, nullptr);
             StageObject* object = vm.objectFor(*placed);
             if (target.clip) object->clipActions = target.clip->clipActions;
+            // Anything but a movie or a picture loads as nothing: an empty clip, and no bytes
+            // worth counting.
+            const double size = movie ? static_cast<double>(bytes->size()) : 0.0;
+            tell(at, loader, "onLoadStart", {Value(object)});
+            tell(at, loader, "onLoadProgress", {Value(object), Value(size), Value(size)});
+            tell(at, loader, "onLoadComplete", {Value(object), Value(0)});
+            if (placed->removed()) return;
             if (!query.isEmpty()) decodeVariables(at, object, query);
             placed->enterFirstFrame();
             if (loader)

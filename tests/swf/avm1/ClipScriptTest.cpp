@@ -166,6 +166,41 @@ TEST(ClipTimelines, AnUnknownLabelNeitherMovesNorStops) {
     EXPECT_EQ(traceOfMovie(tags, 8, 2), QStringList{"2"});
 }
 
+// Labels match whatever the case of ASCII letters, but other letters must match exactly.
+TEST(ClipTimelines, LabelsFoldTheCaseOfAsciiLettersOnly) {
+    const std::pair<QString, QStringList> cases[] = {
+        {"INTRO", {"intro"}},
+        {QStringLiteral("àB"), {QStringLiteral("àb")}},
+        {QStringLiteral("Àb"), {"two"}},  // no other letter folds
+    };
+    for (const auto& [label, expected] : cases) {
+        Tags tags;
+        tags.doAction(Actions().gotoLabel(label)).showFrame();
+        tags.doAction(Actions().trace("two")).showFrame();
+        tags.frameLabel("Intro").doAction(Actions().trace("intro")).showFrame();
+        tags.frameLabel(QStringLiteral("àb")).doAction(Actions().trace(QStringLiteral("àb"))).showFrame().end();
+        EXPECT_EQ(traceOfMovie(tags, 8, 2), expected) << label.toStdString();
+    }
+}
+
+// A clip's actions that removed it from the stage reach no other clip through "_root" any more:
+// a removed clip is the root of its own tree.
+TEST(ClipTargets, ARemovedClipIsItsOwnRoot) {
+    Actions sprite;
+    setTarget(sprite, "_root").gotoFrame(2).play();
+    setTarget(sprite, "");
+    setTarget(sprite, "_root").gotoFrame(1);
+    setTarget(sprite, "");
+    Tags timeline;
+    timeline.doAction(sprite).showFrame().end();
+    Tags tags;
+    tags.defineSprite(1, timeline).placeObject2(placement(1, 1)).showFrame();
+    tags.removeObject2(1).doAction(Actions().trace("second frame ran")).showFrame();
+    tags.showFrame();
+    tags.doAction(Actions().trace("fourth").stop()).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags, 8, 2), QStringList{"fourth"});
+}
+
 struct GotoCase {
     const char* name;
     std::function<void(Actions&)> pushFrame;

@@ -16,6 +16,8 @@ namespace {
 
 using rv::swfwriter::Actions;
 using rv::swfwriter::Tags;
+using rv::test::Ref;
+using rv::test::ScriptArg;
 using rv::test::ScriptSteps;
 
 QByteArray movieBytes(const Tags& tags) {
@@ -31,8 +33,9 @@ QByteArray tracingMovie(const QString& line) {
     return movieBytes(tags);
 }
 
-// Plays a two-frame movie (`first`, then `second`) saved next to `files`, for three frames.
-QStringList traceWithFiles(const Actions& first, const Actions& second, const std::map<QString, QByteArray>& files) {
+// Plays a two-frame movie (`first`, then `second`) saved as test.swf next to `files`.
+QStringList traceWithFiles(const Actions& first, const Actions& second, const std::map<QString, QByteArray>& files,
+                           int frames = 3) {
     QTemporaryDir folder;
     const auto save = [&](const QString& name, const QByteArray& bytes) {
         QFile file(QDir(folder.path()).filePath(name));
@@ -49,7 +52,7 @@ QStringList traceWithFiles(const Actions& first, const Actions& second, const st
     player.setMoviePath(QDir(folder.path()).filePath(QStringLiteral("test.swf")));
     QStringList lines;
     player.setTraceSink([&](const QString& line) { lines << line; });
-    for (int i = 0; i < 3; ++i) player.tick();
+    for (int i = 0; i < frames; ++i) player.tick();
     return lines;
 }
 
@@ -100,26 +103,78 @@ INSTANTIATE_TEST_SUITE_P(
         GetUrlCase{"PageIntoWindow", 0x00, "child.swf", "_root.clip", "", {}}),
     [](const testing::TestParamInfo<GetUrlCase>& param) { return std::string(param.param.name); });
 
-TEST(MovieClipLoader, TellsItsEventsThroughItsOwnBroadcastMessage) {
-    ScriptSteps first = withTargets();
-    first.makeNew(QStringLiteral("loader"), QStringLiteral("MovieClipLoader"));
-    Actions actions = first.actions();
-    // loader.broadcastMessage = function (event) { trace(event); }
-    actions.pushString(QStringLiteral("loader"))
+// loader.broadcastMessage = function (event, target) { trace(event + " " + target); }
+Actions& traceBroadcasts(Actions& actions) {
+    const auto variable = [](const char* name) {
+        return Actions().pushString(QString::fromLatin1(name)).op(ScriptSteps::GetVariable);
+    };
+    Actions body = variable("event");
+    body.pushString(QStringLiteral(" ")).op(0x47).then(variable("target")).op(0x47).trace();
+    return actions.pushString(QStringLiteral("loader"))
         .op(ScriptSteps::GetVariable)
         .pushString(QStringLiteral("broadcastMessage"))
-        .defineFunction(QString(), {QStringLiteral("event")},
-                        Actions().pushString(QStringLiteral("event")).op(ScriptSteps::GetVariable).trace())
+        .defineFunction(QString(), {QStringLiteral("event"), QStringLiteral("target")}, body)
         .op(ScriptSteps::SetMember);
-    ScriptSteps load;
-    load.run(QStringLiteral("loader"), QStringLiteral("loadClip"),
-             {QStringLiteral("child.swf"), QStringLiteral("_root.clip")});
-    actions.then(load.actions());
-    const QStringList expected{QStringLiteral("onLoadStart"), QStringLiteral("onLoadProgress"),
-                               QStringLiteral("onLoadComplete"), QStringLiteral("child"), QStringLiteral("onLoadInit")};
+}
+
+// The loaded clip stands in its place before the first event, so every listener sees it.
+TEST(MovieClipLoader, TellsItsEventsThroughItsOwnBroadcastMessage) {
+    for (const ScriptArg& target : {ScriptArg(QStringLiteral("_root.clip")), ScriptArg(1.0)}) {
+        ScriptSteps first = withTargets();
+        first.makeNew(QStringLiteral("loader"), QStringLiteral("MovieClipLoader"));
+        Actions actions = first.actions();
+        traceBroadcasts(actions);
+        ScriptSteps load;
+        load.run(QStringLiteral("loader"), QStringLiteral("loadClip"), {QStringLiteral("child.swf"), target});
+        actions.then(load.actions());
+        const QString where =
+            std::holds_alternative<double>(target) ? QStringLiteral("_level1") : QStringLiteral("_level0.clip");
+        const QStringList expected{QStringLiteral("onLoadStart ") + where, QStringLiteral("onLoadProgress ") + where,
+                                   QStringLiteral("onLoadComplete ") + where, QStringLiteral("child"),
+                                   QStringLiteral("onLoadInit ") + where};
+        EXPECT_EQ(
+            traceWithFiles(actions, Actions(), {{QStringLiteral("child.swf"), tracingMovie(QStringLiteral("child"))}}),
+            expected);
+    }
+}
+
+// Files asked for during a frame arrive at its end: a one-frame run already sees them.
+TEST(Loading, FilesArriveAtTheEndOfTheFrameTheyWereAskedFor) {
+    ScriptSteps first = withTargets();
+    first.run(QStringLiteral("clip"), QStringLiteral("loadMovie"), {QStringLiteral("child.swf")});
     EXPECT_EQ(
-        traceWithFiles(actions, Actions(), {{QStringLiteral("child.swf"), tracingMovie(QStringLiteral("child"))}}),
-        expected);
+        traceWithFiles(first, Actions(), {{QStringLiteral("child.swf"), tracingMovie(QStringLiteral("child"))}}, 1),
+        QStringList{QStringLiteral("child")});
+}
+
+// A movie sees its own file's name as its address, never its folder; a loaded one sees its own;
+// a reference kept to the clip it replaced finds the loaded one.
+TEST(Loading, AddressesAreFileNamesAndOldReferencesFindTheLoadedClip) {
+    ScriptSteps first = withTargets();
+    first.set(QStringLiteral("kept"), Ref{QStringLiteral("clip")});
+    first.run(QStringLiteral("clip"), QStringLiteral("loadMovie"), {QStringLiteral("child.swf")});
+    ScriptSteps second;
+    second.trace(QStringLiteral("_root._url")).trace(QStringLiteral("clip._url")).trace(QStringLiteral("kept._url"));
+    const QStringList expected{QStringLiteral("file:///test.swf"), QStringLiteral("file:///child.swf"),
+                               QStringLiteral("file:///child.swf")};
+    EXPECT_EQ(traceWithFiles(first, second, {{QStringLiteral("child.swf"), tracingMovie(QStringLiteral("child"))}}),
+              (QStringList{QStringLiteral("child")} + expected));
+}
+
+// XML and LoadVars keep their byte counts through `delete`.
+TEST(Loading, ByteCountsOfLoadedDataCannotBeDeleted) {
+    ScriptSteps first;
+    first.makeNew(QStringLiteral("data"), QStringLiteral("LoadVars"));
+    first.run(QStringLiteral("data"), QStringLiteral("load"), {QStringLiteral("vars.txt")});
+    ScriptSteps second;
+    second.get(QStringLiteral("data"));
+    Actions actions = second.actions();
+    actions.pushString(QStringLiteral("_bytesLoaded")).op(0x3A).op(ScriptSteps::Pop);
+    ScriptSteps after;
+    after.trace(QStringLiteral("data._bytesLoaded")).trace(QStringLiteral("data._bytesTotal"));
+    actions.then(after.actions());
+    EXPECT_EQ(traceWithFiles(first, actions, {{QStringLiteral("vars.txt"), QByteArray("a=1")}}),
+              (QStringList{QStringLiteral("3"), QStringLiteral("3")}));
 }
 
 // A picture loads as a clip showing it at its own size; bytes that are neither leave it empty.
