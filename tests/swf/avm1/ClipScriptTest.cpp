@@ -145,6 +145,23 @@ TEST(ClipDepths, ClipsAtTheTopOfTheDepthRangeCannotBeRemoved) {
     EXPECT_EQ(traceOfFrame(actions), (QStringList{"undefined", "_level0.top"}));
 }
 
+// duplicateMovieClip's action carries the depth as compilers write it, moved up by 16384 into the
+// timeline's range; attachMovie takes script depths up to 2130690044 and no higher.
+TEST(ClipDepths, DuplicatesAndAttachedClipsLandAtTheScriptDepthsAsked) {
+    Actions actions;
+    actions.pushString("s").pushString("copy").pushInt(16385 + 16384).raw(0x24);
+    callMethod(actions, "_root", "getInstanceAtDepth", 1, [](Actions& a) { a.pushInt(16385); }).op(Trace);
+    for (const auto& [name, depth] : {std::pair{"top", 2130690044}, std::pair{"above", 2130690045}}) {
+        callMethod(actions, "_root", "attachMovie", 3, [&](Actions& a) {
+            a.pushInt(depth).pushString(name).pushString("Symbol");
+        }).op(Trace);
+    }
+    Tags tags;
+    tags.defineSprite(1, Tags().showFrame().end()).exportAssets({{1, "Symbol"}});
+    tags.placeObject2(placement(1, 1, "s")).doAction(actions).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags), (QStringList{"_level0.copy", "_level0.top", "undefined"}));
+}
+
 // Going back to a frame rebuilds the timeline's depths: a clip a script made there goes, one at
 // a script depth stays.
 TEST(ClipTimelines, GoingBackRemovesClipsScriptsLeftAtTimelineDepths) {
