@@ -1,5 +1,6 @@
 #include "swf/render/FilterChain.h"
 
+#include "swf/io/Overloaded.h"
 #include "swf/render/PixelFilters.h"
 #include "swf/render/ShadowFilter.h"
 
@@ -9,11 +10,6 @@ namespace {
 
 constexpr int MaxSide = 8191;
 constexpr qint64 MaxPixels = 16777215;
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 QMargins marginsOf(const Filter& filter, FilterScale scale) {
     return std::visit(Overloaded{

@@ -1,15 +1,11 @@
 #include "swf/avm1/object/FilterObject.h"
 
 #include "swf/avm1/object/Heap.h"
+#include "swf/io/Overloaded.h"
 
 namespace swf::avm1 {
 
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 Rgba rgbaOf(std::uint32_t color, std::uint8_t alpha) {
     return {static_cast<std::uint8_t>(color >> 16), static_cast<std::uint8_t>(color >> 8),
