@@ -158,12 +158,14 @@ void deliver(swf::Player& player, const InputBatch& batch, const QTransform& vie
             case Type::KeyDown: player.keyDown(event.key); break;
             case Type::KeyUp: player.keyUp(event.key); break;
             case Type::FocusLost: player.focusLost(); break;
-            // Text editing reaches the movie once its text fields take typing.
             case Type::TextInput:
+            case Type::ImeCommit: player.textInput(event.text); break;
             case Type::TextControl:
-            case Type::SetClipboardText:
+                if (const auto command = swf::avm1::textCommandNamed(event.text)) player.textCommand(*command);
+                break;
+            case Type::SetClipboardText: player.setClipboardText(event.text); break;
+            // The composition shows only in a window; the movie hears nothing of it.
             case Type::ImePreedit:
-            case Type::ImeCommit:
             case Type::FocusGained: break;
         }
     }

@@ -48,7 +48,8 @@ void setFocusRect(Activation& activation, DisplayObject& object, const Value& va
         object.focusRect = value.isNullish() ? std::nullopt : std::optional<bool>(activation.toBoolean(value));
         return;
     }
-    if (value.isNullish()) return;
+    // As with the other properties, empty text changes nothing.
+    if (value.isNullish() || (value.isString() && value.asString().isEmpty())) return;
     if (value.isObject()) {
         object.stage().focusRects = false;
         return;

@@ -1,6 +1,7 @@
 #include "swf/avm1/Interpreter.h"
 
 #include "swf/avm1/Activation.h"
+#include "swf/avm1/Broadcaster.h"
 #include "swf/avm1/FieldVariables.h"
 #include "swf/avm1/actions/Actions.h"
 #include "swf/avm1/globals/GlobalClass.h"
@@ -108,6 +109,13 @@ void Interpreter::initActions(MovieClip& clip, const DoInitAction& init) { runBl
 void Interpreter::objectCreated(DisplayObject& object, const PlaceObject* placement) {
     StageObject* stageObject = objectFor(object);
     if (placement) stageObject->clipActions = placement->clipActions;
+    if (object.kind() == DisplayKind::EditText) {
+        // A text field broadcasts its onChanged and onScroller, and is its own first listener.
+        makeBroadcaster(*this, stageObject);
+        if (const Property* listeners = stageObject->own().find(QStringLiteral("_listeners"), true))
+            if (auto* array = dynamic_cast<ArrayObject*>(listeners->value.objectOrNull()))
+                array->push(Value(stageObject));
+    }
     if (object.kind() != DisplayKind::MovieClip) return;
     // A clip whose symbol was registered with a class becomes an instance of it.
     auto& clip = static_cast<MovieClip&>(object);

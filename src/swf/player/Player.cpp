@@ -199,6 +199,16 @@ void Player::focusLost() {
     interpreter_->runQueue();
 }
 
+void Player::textInput(const QString& text) {
+    interpreter_->beginFrame();
+    avm1::TextTyping(*interpreter_, clipboard_).type(text);
+}
+
+void Player::textCommand(avm1::TextCommand command) {
+    interpreter_->beginFrame();
+    avm1::TextTyping(*interpreter_, clipboard_).command(command);
+}
+
 Cursor Player::cursor() {
     switch (avm1::MouseInput(*interpreter_).cursor()) {
         case avm1::MouseCursor::Hand: return Cursor::Hand;

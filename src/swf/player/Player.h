@@ -2,6 +2,7 @@
 // composes the display tree (runtime), the interpreter (avm1) and the host the movie talks to.
 #pragma once
 
+#include "swf/avm1/input/TextTyping.h"
 #include "swf/format/Color.h"
 #include "swf/movie/Movie.h"
 #include "swf/runtime/PlayerHost.h"
@@ -100,6 +101,12 @@ public:
     void keyUp(KeyCode key);
     // The player window lost the system focus: the movie's focus goes (keys held are released).
     void focusLost();
+    // Text typed, and editing commands, for the focused text field.
+    void textInput(const QString& text);
+    void textCommand(avm1::TextCommand command);
+    // What Copy and Cut in a text field fill and Paste reads.
+    void setClipboardText(const QString& text) { clipboard_ = text; }
+    const QString& clipboardText() const { return clipboard_; }
     Cursor cursor();
     bool mouseHidden() const;  // Mouse.hide() is in force
 
@@ -142,6 +149,7 @@ private:
     bool started_ = false;
     bool loop_ = true;
     bool mouseSeen_ = false;  // a pointer event came: what is under it is checked every frame
+    QString clipboard_;
 };
 
 }  // namespace swf

@@ -68,6 +68,9 @@ public:
     // and its caret while the blink has it on.
     bool focused = false;
     bool caretShown = false;
+    // Whether scripts see the selection (Selection.getBeginIndex...): a field the focus just
+    // reached has its whole text selected but reports none until the selection is set.
+    bool selectionSet = false;
 
 private:
     text::CachedLayout::Sized sized() const;

@@ -94,10 +94,18 @@ public:
     }
 
     void text(QStringView chars) {
-        for (const QChar c : chars) {
-            // Line ends in the source are not line breaks: <br> and <p> are.
+        for (qsizetype i = 0; i < chars.size(); ++i) {
+            const QChar c = chars[i];
+            // A line end in the source breaks the line like <br> (CR LF counts once), unless
+            // white space is condensed.
             if (c == u'\r' || c == u'\n') {
-                if (options_.condenseWhite) addSpace();
+                if (options_.condenseWhite) {
+                    addSpace();
+                    continue;
+                }
+                if (c == u'\r' && i + 1 < chars.size() && chars[i + 1] == u'\n') ++i;
+                flushBreak();
+                out_.append(QStringLiteral("\r"), format());
                 continue;
             }
             if (options_.condenseWhite && isSpace(c)) {

@@ -20,7 +20,8 @@ int stepForward(const QString& text, int index) {
 void TextEditModel::setText(FormattedText text) {
     text_ = std::move(text);
     ++revision_;
-    caret_ = anchor_ = text_.size();
+    anchor_ = clamp(anchor_);
+    caret_ = clamp(caret_);
 }
 
 void TextEditModel::applyFormat(int from, int to, const TextFormat& changes) {
@@ -35,6 +36,11 @@ QString TextEditModel::selectedText() const {
 void TextEditModel::setSelection(int anchor, int caret) {
     anchor_ = clamp(anchor);
     caret_ = clamp(caret);
+}
+
+void TextEditModel::selectAll() {
+    anchor_ = 0;
+    caret_ = text_.size();
 }
 
 void TextEditModel::moveCaret(int index, bool extend) {

@@ -20,7 +20,8 @@ public:
     // Counts every change of the text or its formats.
     std::uint64_t revision() const { return revision_; }
 
-    // Replaces everything; the caret goes to the end, as after a script sets the text.
+    // Replaces everything; the caret and the selection stay where they were, within the new text,
+    // as after a script sets the text.
     void setText(FormattedText text);
     // The format new text takes (setNewTextFormat); typing uses it.
     const TextFormat& newTextFormat() const { return newFormat_; }
@@ -35,6 +36,7 @@ public:
     bool hasSelection() const { return anchor_ != caret_; }
     QString selectedText() const;
     void setSelection(int anchor, int caret);
+    void selectAll();
     // Moves the caret to `index`; `extend` keeps the anchor (shift held).
     void moveCaret(int index, bool extend);
 

@@ -22,7 +22,7 @@ TEST(HtmlText, TextOfMarkup) {
         {"cut off <b", QStringLiteral("cut off ")},
         {"</i>stray", QStringLiteral("stray")},
         {"<!-- note -->kept", QStringLiteral("kept")},
-        {"line\nends\r\nin source", QStringLiteral("lineendsin source")},
+        {"line\nends\r\nin source", QStringLiteral("line\rends\rin source")},
         {"<p>first</p>", QStringLiteral("first")},
         {"<p></p><p>x</p>", QStringLiteral("\rx")},
     };

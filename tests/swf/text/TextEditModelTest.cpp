@@ -47,7 +47,7 @@ TEST(TextEditModel, TypingObeysMaxCharsAndRestrict) {
 TEST(TextEditModel, DeletingAndCaret) {
     TextEditModel model;
     model.setText(FormattedText(QStringLiteral("a😀b"), TextFormat::defaults()));
-    EXPECT_EQ(model.caret(), 4);
+    EXPECT_EQ(model.caret(), 0) << "new text leaves the caret where it was";
     model.moveCaret(3, false);
     EXPECT_TRUE(model.deleteBackward());
     EXPECT_EQ(model.plainText(), QStringLiteral("ab")) << "a surrogate pair goes whole";
@@ -84,5 +84,24 @@ TEST(TextEditModel, ScriptEditsIgnoreLimitsAndKeepFormats) {
 }
 
 TEST(TextEditModel, PasswordMask) { EXPECT_EQ(TextEditModel::masked(QStringLiteral("abc")), QStringLiteral("***")); }
+
+// Scripts that set the text keep the selection where it was, cut to the new text's length;
+// selecting everything spans the text whatever it holds.
+TEST(TextEditModel, NewTextKeepsTheSelectionWithinIt) {
+    TextEditModel model(FormattedText(QStringLiteral("abcdef"), TextFormat::defaults()));
+    model.setSelection(2, 5);
+    model.setText(FormattedText(QStringLiteral("vwxyz!"), TextFormat::defaults()));
+    EXPECT_EQ(model.anchor(), 2);
+    EXPECT_EQ(model.caret(), 5);
+    model.setText(FormattedText(QStringLiteral("xyz"), TextFormat::defaults()));
+    EXPECT_EQ(model.anchor(), 2);
+    EXPECT_EQ(model.caret(), 3);
+    model.selectAll();
+    EXPECT_EQ(model.selectedText(), QStringLiteral("xyz"));
+    model.replaceSelection(QStringLiteral("|"));
+    model.setText(FormattedText(QStringLiteral("text"), TextFormat::defaults()));
+    model.replaceSelection(QStringLiteral("|"));
+    EXPECT_EQ(model.plainText(), QStringLiteral("t|ext"));
+}
 
 }  // namespace

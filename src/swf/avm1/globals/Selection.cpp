@@ -6,6 +6,7 @@
 #include "swf/avm1/globals/GlobalClass.h"
 #include "swf/avm1/input/Focus.h"
 #include "swf/avm1/object/StageObject.h"
+#include "swf/runtime/EditTextObject.h"
 
 namespace swf::avm1 {
 namespace {
@@ -30,8 +31,30 @@ Value setFocus(Activation& activation, Object*, std::span<const Value> args) {
     return true;
 }
 
-Value noIndex(Activation&, Object*, std::span<const Value>) { return -1; }
-Value nothing(Activation&, Object*, std::span<const Value>) { return Value(); }
+// The focused text field whose selection scripts may see.
+EditTextObject* selectedField(Activation& activation) {
+    auto* field = dynamic_cast<EditTextObject*>(focusedObject(activation));
+    return field && field->selectionSet ? field : nullptr;
+}
+
+template <int (text::TextEditModel::*Index)() const>
+Value selectionIndex(Activation& activation, Object*, std::span<const Value>) {
+    const EditTextObject* field = selectedField(activation);
+    return field ? (field->model().*Index)() : -1;
+}
+
+// setSelection(begin, end): the caret goes to `end`; an index not given stays where it was.
+Value setSelection(Activation& activation, Object*, std::span<const Value> args) {
+    auto* field = dynamic_cast<EditTextObject*>(focusedObject(activation));
+    if (!field) return Value();
+    text::TextEditModel& model = field->model();
+    const Value anchor = arg(args, 0);
+    const Value caret = arg(args, 1);
+    model.setSelection(anchor.isUndefined() ? model.anchor() : activation.toInt32(anchor),
+                       caret.isUndefined() ? model.caret() : activation.toInt32(caret));
+    field->selectionSet = true;
+    return Value();
+}
 
 }  // namespace
 
@@ -39,10 +62,10 @@ AVM1_GLOBAL_CLASS(Selection, 3) {
     Object* selection = makeGlobalBroadcaster(vm, QStringLiteral("Selection"));
     vm.defineMethod(selection, QStringLiteral("getFocus"), &getFocus);
     vm.defineMethod(selection, QStringLiteral("setFocus"), &setFocus);
-    vm.defineMethod(selection, QStringLiteral("getBeginIndex"), &noIndex);
-    vm.defineMethod(selection, QStringLiteral("getEndIndex"), &noIndex);
-    vm.defineMethod(selection, QStringLiteral("getCaretIndex"), &noIndex);
-    vm.defineMethod(selection, QStringLiteral("setSelection"), &nothing);
+    vm.defineMethod(selection, QStringLiteral("getBeginIndex"), &selectionIndex<&text::TextEditModel::selectionStart>);
+    vm.defineMethod(selection, QStringLiteral("getEndIndex"), &selectionIndex<&text::TextEditModel::selectionEnd>);
+    vm.defineMethod(selection, QStringLiteral("getCaretIndex"), &selectionIndex<&text::TextEditModel::caret>);
+    vm.defineMethod(selection, QStringLiteral("setSelection"), &setSelection);
 }
 
 }  // namespace swf::avm1

@@ -81,8 +81,8 @@ bool takesMouse(Activation& activation, const DisplayObject& object) {
         case DisplayKind::MovieClip:
             return script && hasButtonHandler(activation, script) && switchedOn(activation, script, "enabled");
         case DisplayKind::EditText: {
-            const auto* field = object.character ? std::get_if<EditText>(object.character) : nullptr;
-            return field && !field->noSelect;
+            const auto* field = dynamic_cast<const EditTextObject*>(&object);
+            return field && (field->selectable || field->editable);
         }
         default: return false;
     }
@@ -117,6 +117,8 @@ bool showsHand(Activation& activation, const DisplayObject& object) {
 
 void changeButtonState(Interpreter& vm, DisplayObject& object, ButtonObject::State state, ButtonEvent event) {
     if (auto* button = dynamic_cast<ButtonObject*>(&object)) button->setState(state);
+    // A text field under the pointer takes clicks for itself: no press or release handlers.
+    if (object.kind() == DisplayKind::EditText) return;
     fireButtonEvent(vm, object, event);
 }
 

@@ -31,10 +31,11 @@ std::vector<std::weak_ptr<DisplayObject>> objectsInEventOrder(Stage& stage) {
 
 void broadcastEvent(Interpreter& vm, std::uint32_t clipEvent, const QString& method, bool methodOnClips,
                     const QString& source, std::span<const Value> args) {
+    // Only clips have the handler methods; buttons and text fields hear through listeners.
     const QString clipMethod = methodOnClips ? method : QString();
     for (const auto& weak : objectsInEventOrder(vm.stage()))
         if (const auto object = weak.lock(); object && !object->removed())
-            vm.queueClipEvent(*object, clipEvent, clipMethod);
+            vm.queueClipEvent(*object, clipEvent, object->kind() == DisplayKind::MovieClip ? clipMethod : QString());
     vm.runQueue();
     ScriptCall call(vm);
     call.guarded([&](Activation& activation) {

@@ -6,6 +6,7 @@
 #include "swf/avm1/input/ButtonEvents.h"
 #include "swf/avm1/object/StageObject.h"
 #include "swf/runtime/Bounds.h"
+#include "swf/runtime/EditTextObject.h"
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/Stage.h"
 
@@ -24,25 +25,31 @@ Value scriptValue(Activation& activation, DisplayObject* object) {
     return object ? Value(activation.vm().objectFor(*object)) : Value(Null{});
 }
 
-const EditText* fieldOf(const DisplayObject& object) {
-    return object.kind() == DisplayKind::EditText && object.character ? std::get_if<EditText>(object.character)
-                                                                      : nullptr;
-}
-
 bool isInputField(const DisplayObject& object) {
-    const EditText* field = fieldOf(object);
-    return field && !field->readOnly;
+    const auto* field = dynamic_cast<const EditTextObject*>(&object);
+    return field && field->editable;
 }
 
-// Whether the Tab key stops at `object`: its tabEnabled when set, else buttons, input fields
-// and clips that act as buttons.
+std::optional<double> tabIndexOf(Activation& activation, const DisplayObject& object) {
+    const Value index = member(activation, object, "tabIndex");
+    if (index.isUndefined() || index.isNull()) return std::nullopt;
+    const double number = activation.toNumber(index);
+    // -1 is the player's own mark for "no index": such an object is left out like one without.
+    if (std::isnan(number) || number == -1) return std::nullopt;
+    return number;
+}
+
+// Whether the Tab key stops at `object`: its tabEnabled when set, else buttons, input fields,
+// clips that act as buttons and clips given a tabIndex. Fields that take no typing are never stops.
 bool tabStop(Activation& activation, const DisplayObject& object) {
+    if (object.kind() == DisplayKind::EditText && !isInputField(object)) return false;
     const Value enabled = member(activation, object, "tabEnabled");
     if (!enabled.isUndefined()) return activation.toBoolean(enabled);
     switch (object.kind()) {
         case DisplayKind::Button: return true;
         case DisplayKind::EditText: return isInputField(object);
-        case DisplayKind::MovieClip: return takesMouse(activation, object);
+        case DisplayKind::MovieClip:
+            return takesMouse(activation, object) || tabIndexOf(activation, object).has_value();
         default: return false;
     }
 }
@@ -57,32 +64,27 @@ void collectTabStops(Activation& activation, DisplayObject& object, std::vector<
     for (const auto& [depth, child] : clip->children()) collectTabStops(activation, *child, out);
 }
 
-std::optional<double> tabIndexOf(Activation& activation, const DisplayObject& object) {
-    const Value index = member(activation, object, "tabIndex");
-    if (index.isUndefined() || index.isNull()) return std::nullopt;
-    const double number = activation.toNumber(index);
-    if (std::isnan(number)) return std::nullopt;
-    return number;
-}
-
 }  // namespace
 
 bool canTakeFocus(Activation& activation, const DisplayObject& object) {
     switch (object.kind()) {
         case DisplayKind::Button: return true;
         case DisplayKind::EditText: {
-            const EditText* field = fieldOf(object);
-            return field && (!field->readOnly || !field->noSelect);
+            const auto* field = dynamic_cast<const EditTextObject*>(&object);
+            return field && (field->editable || field->selectable);
         }
         case DisplayKind::MovieClip:
-            return activation.toBoolean(member(activation, object, "focusEnabled")) || takesMouse(activation, object);
+            return activation.toBoolean(member(activation, object, "focusEnabled")) ||
+                   activation.toBoolean(member(activation, object, "tabEnabled")) || takesMouse(activation, object);
         default: return false;
     }
 }
 
+// The focus stays where it was put when the object later stops being focusable (focusEnabled
+// set to false); only leaving the stage takes it away.
 DisplayObject* focusedObject(Activation& activation) {
     DisplayObject* object = activation.vm().input.focus.get();
-    return object && canTakeFocus(activation, *object) ? object : nullptr;
+    return object && !object->removed() ? object : nullptr;
 }
 
 void setFocus(Activation& activation, DisplayObject* object, bool byKeyboard) {
@@ -91,8 +93,14 @@ void setFocus(Activation& activation, DisplayObject* object, bool byKeyboard) {
     Stage& stage = activation.vm().stage();
     const bool highlight = byKeyboard && object && object->focusRect.value_or(stage.focusRects);
     stage.focusHighlight = highlight ? DisplayHandle(*object) : DisplayHandle();
+    if (auto* field = dynamic_cast<EditTextObject*>(object)) {
+        field->model().selectAll();
+        field->selectionSet = false;
+    }
     if (old == object) return;
     input.focus = object ? DisplayHandle(*object) : DisplayHandle();
+    if (auto* field = dynamic_cast<EditTextObject*>(old)) field->focused = false;
+    if (auto* field = dynamic_cast<EditTextObject*>(object)) field->focused = true;
     const Value oldValue = scriptValue(activation, old);
     const Value newValue = scriptValue(activation, object);
     if (old) {

@@ -17,7 +17,7 @@ class Interpreter;
 // whose focusEnabled is set.
 bool canTakeFocus(Activation& activation, const DisplayObject& object);
 
-// The focused object while it is on the stage and may still hold the focus.
+// The focused object while it is on the stage.
 DisplayObject* focusedObject(Activation& activation);
 
 // Moves the focus to `object` (null: nowhere) and tells onKillFocus, onSetFocus and the

@@ -23,6 +23,8 @@ struct InputState {
     bool capsLock = false;
     bool numLock = false;
     bool scrollLock = false;
+    // The last key pressed ran a key-press action: the character it types goes no further.
+    bool keyPressTaken = false;
 
     // The object with the keyboard focus.
     DisplayHandle focus;

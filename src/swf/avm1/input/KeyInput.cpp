@@ -20,12 +20,6 @@ constexpr int kCapsLock = 20;
 constexpr int kNumLock = 144;
 constexpr int kScrollLock = 145;
 
-bool isEditable(const DisplayObject* object) {
-    if (!object || object->kind() != DisplayKind::EditText || !object->character) return false;
-    const auto* field = std::get_if<EditText>(object->character);
-    return field && !field->readOnly;
-}
-
 }  // namespace
 
 int keyPressCode(KeyStroke key) {
@@ -68,8 +62,8 @@ void KeyInput::down(KeyStroke key) {
         if (focused) activation.callMethod(Value(vm_.objectFor(*focused)), QStringLiteral("onKeyDown"), {});
     });
     broadcastEvent(vm_, ClipKeyDown, QStringLiteral("onKeyDown"), false, QStringLiteral("Key"));
-    // Characters typed into a text field are the field's, not the buttons'.
-    if (!isEditable(focused) || keyPressCode(key) < 32) keyPress(key);
+    // A key-press action takes the key: a focused text field does not get its character.
+    input.keyPressTaken = keyPress(key);
     if (code == kTab) {
         call.guarded([&](Activation& activation) { tabFocus(activation, input.keysDown[kShift]); });
     } else if (code == kSpace && focused && focused->kind() != DisplayKind::EditText && !focused->removed()) {
@@ -81,23 +75,30 @@ void KeyInput::down(KeyStroke key) {
     vm_.runQueue();
 }
 
-void KeyInput::keyPress(KeyStroke key) {
+bool KeyInput::keyPress(KeyStroke key) {
     const int pressCode = keyPressCode(key);
-    if (pressCode == 0) return;
+    if (pressCode == 0) return false;
+    bool taken = false;
     for (const auto& weak : objectsInEventOrder(vm_.stage())) {
         const auto object = weak.lock();
         if (!object || object->removed()) continue;
         if (auto* button = dynamic_cast<ButtonObject*>(object.get())) {
             if (MovieClip* parent = button->parent())
                 for (const ButtonAction& action : button->definition().actions)
-                    if (action.keyCode == pressCode) vm_.frameActions(*parent, action.actions);
+                    if (action.keyCode == pressCode) {
+                        vm_.frameActions(*parent, action.actions);
+                        taken = true;
+                    }
         } else if (auto* script = static_cast<StageObject*>(object->script)) {
             for (const ClipAction& handler : script->clipActions)
-                if ((handler.events & ClipKeyPress) && handler.keyCode == pressCode)
+                if ((handler.events & ClipKeyPress) && handler.keyCode == pressCode) {
                     vm_.runBlock(handler.actions, script);
+                    taken = true;
+                }
         }
     }
     vm_.runQueue();
+    return taken;
 }
 
 void KeyInput::up(KeyStroke key) {

@@ -21,7 +21,8 @@ public:
     void up(KeyStroke key);
 
 private:
-    void keyPress(KeyStroke key);
+    // Runs the key-press actions of buttons and clips; whether any took the key.
+    bool keyPress(KeyStroke key);
     Interpreter& vm_;
 };
 

@@ -7,11 +7,29 @@
 #include "swf/avm1/input/Focus.h"
 #include "swf/avm1/input/ScriptCall.h"
 #include "swf/avm1/object/StageObject.h"
+#include "swf/runtime/Bounds.h"
+#include "swf/runtime/EditTextObject.h"
 #include "swf/runtime/HitTest.h"
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/Stage.h"
 
+#include <algorithm>
+
 namespace swf::avm1 {
+namespace {
+
+// The caret index nearest to a stage point on `field`, through its transform and scrolling.
+int caretIndexAt(const EditTextObject& field, QPointF stagePoint) {
+    const text::TextLayout& layout = field.layout();
+    if (layout.lines.empty()) return 0;
+    const QPointF local = stageTransformOf(field).inverted().map(stagePoint);
+    const Rect box = field.bounds();
+    const auto top = static_cast<std::size_t>(std::clamp<int>(field.scroll(), 1, int(layout.lines.size())) - 1);
+    const double dy = layout.lines[top].top - layout.lines.front().top;
+    return layout.indexAt(local.x() - box.xMin + field.hscroll(), local.y() - box.yMin + dy);
+}
+
+}  // namespace
 
 void MouseInput::broadcast(std::uint32_t clipEvent, const char* method) {
     broadcastEvent(vm_, clipEvent, QString::fromLatin1(method), true, QStringLiteral("Mouse"));
@@ -34,8 +52,12 @@ void MouseInput::press(QPointF stagePoint) {
     // A click gives the focus to the text field it lands on and takes it from anything else.
     ScriptCall call(vm_);
     call.guarded([&](Activation& activation) {
-        const bool field = target && target->kind() == DisplayKind::EditText;
-        setFocus(activation, field ? target : nullptr, false);
+        auto* field = dynamic_cast<EditTextObject*>(target);
+        setFocus(activation, field, false);
+        if (field && field->selectable) {
+            field->model().moveCaret(caretIndexAt(*field, stagePoint), false);
+            field->selectionSet = true;
+        }
     });
     vm_.runQueue();
     if (!target || target->removed()) return;
