@@ -5,6 +5,8 @@
 #include "swf/avm1/object/ArrayObject.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <numbers>
 #include <vector>
 
@@ -116,6 +118,31 @@ bool isBitmapData(Activation& activation, Object* object) {
     for (Object* o = object ? object->proto() : nullptr; o && proto && guard < 256; o = o->proto(), ++guard)
         if (o == proto) return true;
     return false;
+}
+
+// A map point keeps (0, 0) unless the value has both coordinates. Both are converted even when
+// the first conversion throws: a coordinate that threw, or is no integer, becomes the lowest
+// integer, and the first throw goes on to the script once the point is stored.
+void setMapPoint(Activation& activation, QPoint& point, const Value& value) {
+    point = QPoint();
+    if (!value.isObject()) return;
+    std::optional<ScriptThrow> thrown;
+    const auto coordinate = [&](const Value& member) {
+        double number = std::numeric_limits<double>::quiet_NaN();
+        try {
+            number = activation.toNumber(member);
+        } catch (ScriptThrow& error) {
+            if (!thrown) thrown = std::move(error);
+        }
+        const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+        return fits ? static_cast<int>(number) : std::numeric_limits<int>::min();
+    };
+    const Value x = activation.getMember(value, QStringLiteral("x"));
+    const Value y = activation.getMember(value, QStringLiteral("y"));
+    const int px = coordinate(x);
+    const int py = coordinate(y);
+    if (!x.isUndefined() && !y.isUndefined()) point = QPoint(px, py);
+    if (thrown) throw std::move(*thrown);
 }
 
 Value getField(Activation& activation, FilterObject& filter, Field field) {
@@ -251,14 +278,7 @@ void setField(Activation& activation, FilterObject& filter, Field field, const V
         case Field::MapBitmap:
             if (isBitmapData(activation, value.objectOrNull())) filter.mapBitmap = value.asObject();
             return;
-        case Field::MapPoint: {
-            const auto coordinate = [&](const char* name) {
-                if (!value.isObject()) return 0;
-                return toInt32(activation.toNumber(activation.getMember(value, QString::fromLatin1(name))));
-            };
-            f.mapPoint = QPoint(coordinate("x"), coordinate("y"));
-            return;
-        }
+        case Field::MapPoint: setMapPoint(activation, f.mapPoint, value); return;
         case Field::ComponentX: f.componentX = activation.toInt32(value); return;
         case Field::ComponentY: f.componentY = activation.toInt32(value); return;
         case Field::ScaleX: f.scaleX = clampNumber(number(), -MaxDisplacementScale, MaxDisplacementScale); return;

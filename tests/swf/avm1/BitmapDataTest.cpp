@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using rv::test::traceOf;
@@ -53,6 +55,51 @@ TEST(BitmapData, NoiseFollowsItsSeed) {
     traceCall(script, "noise", {1, 0, 255, 1, 1});  // grey levels, opaque
     for (double x : {0, 1, 2}) traceCall(script, "getPixel", {x, 0});
     EXPECT_EQ(traceOf(script), QStringList({"0", "10987431", "15856113", "14277081"}));
+}
+
+TEST(BitmapData, ColorBoundsOfPixelsThatDifferLeaveOutALoneTopLeftPixel) {
+    Actions script = makeBitmap({3, 3, 1, 0xFFFFFFFF});
+    for (auto [x, y, color] : {std::tuple{0, 0, 0xFF00FF00}, {1, 1, 0xFF00FF00}, {0, 0, 0xFFFFFFFF}}) {
+        pushArguments(script, {double(x), double(y), double(color)});
+        script.pushString("b").op(GetVariable).pushString("setPixel32").op(CallMethod).op(Pop);
+        script.push(false).push(double(0xFFFFFFFF)).push(double(0xFFFFFFFF)).pushInt(3);
+        script.pushString("b").op(GetVariable).pushString("getColorBoundsRect").op(CallMethod).op(Trace);
+    }
+    EXPECT_EQ(traceOf(script, 8), QStringList({"(x=0, y=0, w=0, h=0)", "(x=0, y=0, w=2, h=2)", "(x=1, y=1, w=1, h=1)"}));
+}
+
+// Dissolves b into red `rounds` times, each call going on from the seed the last one answered,
+// and traces how many pixels are red after each.
+Actions dissolveRounds(int rounds, double numPixels) {
+    Actions script = makeBitmap({4, 4, 0, 0xFFCCCCCC});
+    script.pushString("seed").pushInt(0).op(SetVariable);
+    const auto pushBitmap = [&] { script.pushString("b").op(GetVariable); };
+    const auto pushOrigin = [&] { script.pushString("x").pushInt(0).pushString("y").pushInt(0).pushInt(2).op(InitObject); };
+    for (int round = 0; round < rounds; ++round) {
+        script.pushString("seed").push(double(0xFFFF0000)).push(numPixels).pushString("seed").op(GetVariable);
+        pushOrigin();
+        pushBitmap();
+        script.pushString("rectangle").op(GetMember);
+        pushBitmap();
+        script.pushInt(6);
+        pushBitmap();
+        script.pushString("pixelDissolve").op(CallMethod).op(SetVariable);
+        // threshold(b, b.rectangle, origin, "==", red, red) counts the red pixels and changes none
+        script.push(double(0xFFFF0000)).push(double(0xFFFF0000)).pushString("==");
+        pushOrigin();
+        pushBitmap();
+        script.pushString("rectangle").op(GetMember);
+        pushBitmap();
+        script.pushInt(6);
+        pushBitmap();
+        script.pushString("threshold").op(CallMethod).op(Trace);
+    }
+    return script;
+}
+
+TEST(BitmapData, DissolvingVisitsEveryPixelOnceAcrossCalls) {
+    EXPECT_EQ(traceOf(dissolveRounds(6, 3), 8), QStringList({"4", "7", "10", "13", "16", "16"}));
+    EXPECT_EQ(traceOf(dissolveRounds(2, 0), 8), QStringList({"1", "1"}));
 }
 
 TEST(BitmapData, ADisposedBitmapAnswersMinusOne) {

@@ -88,7 +88,10 @@ Value getColorBoundsRect(Activation& activation, Object* self, std::span<const V
     eachPixel(*pixels, pixels->rect(), [&](int x, int y) {
         if (((pixels->stored(x, y) & kept) == wanted) == find) bounds |= QRect(x, y, 1, 1);
     });
-    return newRectangle(activation, QRectF(bounds.isValid() ? bounds : QRect()));
+    // The player takes a far corner still at the origin for nothing found, so a lone match in
+    // the top-left pixel answers an empty rectangle.
+    const bool found = bounds.isValid() && bounds != QRect(0, 0, 1, 1);
+    return newRectangle(activation, QRectF(found ? bounds : QRect()));
 }
 
 std::function<bool(std::uint32_t, std::uint32_t)> thresholdTest(const QString& operation) {

@@ -1,11 +1,15 @@
-// BitmapData methods that make or mix pictures: noise, merge and paletteMap, and the methods
-// that need the renderer (draw, applyFilter, perlinNoise, pixelDissolve), which answer as the
-// player does for a disposed bitmap and otherwise leave the pixels as they are.
+// BitmapData methods that make or mix pictures: noise, merge, paletteMap and pixelDissolve, and
+// the methods that need the renderer (draw, applyFilter, perlinNoise), which answer as the player
+// does for a disposed bitmap and otherwise leave the pixels as they are.
 #include "swf/avm1/BitmapArguments.h"
 #include "swf/avm1/ClassBuilder.h"
 #include "swf/avm1/globals/GlobalClass.h"
 #include "swf/avm1/object/ArrayObject.h"
 #include "swf/avm1/object/BitmapDataObject.h"
+
+#include <bit>
+#include <utility>
+#include <vector>
 
 namespace swf::avm1 {
 namespace {
@@ -122,6 +126,44 @@ Value paletteMap(Activation& activation, Object* self, std::span<const Value> ar
     return Value();
 }
 
+// The next place of a walk over `count` places that visits each once before it comes back: a
+// full-period linear congruential step over the next power of two, skipping places past the end.
+std::uint32_t nextPlace(std::uint32_t place, std::uint32_t count) {
+    const std::uint32_t mask = std::bit_ceil(count) - 1;
+    do place = (place * 1664525u + 1013904223u) & mask;
+    while (place >= count);
+    return place;
+}
+
+// pixelDissolve(source, rect, point, seed, numPixels, fillColor = 0): walks the copied area in a
+// scrambled order from the place the seed names; that pixel and the next numPixels become the
+// fill colour (when the source is this bitmap) or the source's pixel. Answers the place the walk
+// stopped at, which passed back as the seed goes on where this call ended.
+Value pixelDissolve(Activation& activation, Object* self, std::span<const Value> args) {
+    BitmapPixels* pixels = livePixels(self);
+    if (!pixels || args.size() < 3) return kBadCall;
+    const auto copy = copyArguments(activation, args);
+    if (const int* answer = std::get_if<int>(&copy)) return *answer == -4 ? -4 : kBadCall;
+    const auto& [source, area, to] = std::get<CopyFrom>(copy);
+    const std::int32_t seed = args.size() > 3 ? activation.toInt32(args[3]) : 0;
+    if (args.size() < 5) return seed;
+    const int steps = std::max(activation.toInt32(args[4]), 0);
+    const std::uint32_t fill = args.size() > 5 ? colorArgument(activation, args[5]) : 0;
+    std::vector<std::pair<QPoint, QPoint>> places;
+    eachCopiedPixel(*source, area, to, *pixels, [&](QPoint from, QPoint at) { places.emplace_back(from, at); });
+    if (places.empty()) return seed;
+    const auto count = static_cast<std::uint32_t>(places.size());
+    const bool filling = source == pixels;
+    std::uint32_t place = static_cast<std::uint32_t>(seed) % count;
+    for (int step = 0;; ++step) {
+        const auto& [from, at] = places[place];
+        pixels->setPixel32(at.x(), at.y(), filling ? fill : source->pixel32(from.x(), from.y()));
+        if (step >= steps || std::uint32_t(step) + 1 >= count) break;
+        place = nextPlace(place, count);
+    }
+    return static_cast<double>(place);
+}
+
 Value notDrawn(Activation&, Object* self, std::span<const Value>) { return livePixels(self) ? Value() : kBadCall; }
 
 }  // namespace
@@ -131,7 +173,8 @@ AVM1_GLOBAL_CLASS(BitmapDataEffects, 13) {
     vm.defineMethod(proto, QStringLiteral("noise"), &noise);
     vm.defineMethod(proto, QStringLiteral("merge"), &merge);
     vm.defineMethod(proto, QStringLiteral("paletteMap"), &paletteMap);
-    for (const char* name : {"draw", "applyFilter", "generateFilterRect", "perlinNoise", "pixelDissolve"})
+    vm.defineMethod(proto, QStringLiteral("pixelDissolve"), &pixelDissolve);
+    for (const char* name : {"draw", "applyFilter", "generateFilterRect", "perlinNoise"})
         vm.defineMethod(proto, QString::fromLatin1(name), &notDrawn);
 }
 
