@@ -16,6 +16,7 @@ enum Op : uint8_t {
     Equals2 = 0x49,
     Trace = 0x26,
     NewObject = 0x40,
+    NewMethod = 0x53,
     InitObject = 0x43,
     CallMethod = 0x52,
     SetVariable = 0x1D,
@@ -112,6 +113,22 @@ TEST(AsBroadcaster, ListsEachListenerOnceAndSendsItMessages) {
         get(actions, "o").pushString("removeListener").op(CallMethod).op(Trace);
     }
     EXPECT_EQ(traceOf(actions), (QStringList{"got 1", "true", "false"}));
+}
+
+TEST(FileReferenceList, IsABroadcasterWithoutListenersThatNeverBrowses) {
+    // f = new flash.net.FileReferenceList(); trace(f._listeners.length); trace(f.browse());
+    // f.addListener({}); trace(f._listeners.length);
+    Actions actions;
+    actions.pushString("f").pushInt(0);
+    get(actions, "flash").pushString("net").op(GetMember).pushString("FileReferenceList").op(NewMethod);
+    actions.op(SetVariable);
+    get(actions, "f").pushString("_listeners").op(GetMember).pushString("length").op(GetMember).op(Trace);
+    actions.pushInt(0);
+    get(actions, "f").pushString("browse").op(CallMethod).op(Trace);
+    actions.pushInt(0).op(InitObject).pushInt(1);
+    get(actions, "f").pushString("addListener").op(CallMethod).op(Pop);
+    get(actions, "f").pushString("_listeners").op(GetMember).pushString("length").op(GetMember).op(Trace);
+    EXPECT_EQ(traceOf(actions), (QStringList{"0", "false", "1"}));
 }
 
 }  // namespace
