@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using rv::swfwriter::Actions;
@@ -114,6 +116,33 @@ TEST(AsBroadcaster, ListsEachListenerOnceAndSendsItMessages) {
     }
     EXPECT_EQ(traceOf(actions), (QStringList{"got 1", "true", "false"}));
 }
+
+struct RegisterCase {
+    const char* name;
+    std::function<void(Actions&)> pushClass;
+    const char* result;
+};
+
+class RegisterClass : public ::testing::TestWithParam<RegisterCase> {};
+
+TEST_P(RegisterClass, AcceptsAFunctionOrNothing) {
+    // trace(Object.registerClass("sym", theClass));
+    Actions actions;
+    GetParam().pushClass(actions);
+    actions.pushString("sym").pushInt(2);
+    get(actions, "Object").pushString("registerClass").op(CallMethod).op(Trace);
+    EXPECT_EQ(traceOf(actions), QStringList{GetParam().result});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, RegisterClass,
+    ::testing::Values(RegisterCase{"function", [](Actions& a) { get(a, "Object"); }, "true"},
+                      RegisterCase{"null_unregisters", [](Actions& a) { a.pushNull(); }, "true"},
+                      RegisterCase{"undefined_unregisters", [](Actions& a) { a.pushUndefined(); }, "true"},
+                      RegisterCase{"number", [](Actions& a) { a.pushInt(12); }, "false"},
+                      RegisterCase{"string", [](Actions& a) { a.pushString("bar"); }, "false"},
+                      RegisterCase{"plain_object", [](Actions& a) { a.pushInt(0).op(InitObject); }, "false"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(FileReferenceList, IsABroadcasterWithoutListenersThatNeverBrowses) {
     // f = new flash.net.FileReferenceList(); trace(f._listeners.length); trace(f.browse());
