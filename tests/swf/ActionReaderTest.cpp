@@ -62,6 +62,30 @@ TEST(ActionReader, BranchesPointAtTheActionTheyReach) {
     EXPECT_EQ(block.indexAt(1), -1);          // inside the jump's record
 }
 
+// The flags byte as compilers write it: loadVariables 0x80, loadMovie 0x40, send method low.
+TEST(ActionReader, GetUrl2FlagsAsMoviesWriteThem) {
+    struct Case {
+        std::uint8_t flags;
+        swf::GetUrl2Args expected;
+    };
+    const Case cases[] = {
+        {0x00, {0, false, false}},  // getURL
+        {0x40, {0, true, false}},   // loadMovie
+        {0x80, {0, false, true}},   // loadVariablesNum
+        {0xC0, {0, true, true}},    // loadVariables into a clip
+        {0x42, {2, true, false}},   // loadMovie with POST
+        {0x81, {1, false, true}},   // loadVariablesNum with GET
+    };
+    for (const Case& c : cases) {
+        const auto decoded = decode(w::Actions().raw(0x9A, QByteArray(1, char(c.flags))).bytes());
+        ASSERT_FALSE(decoded.problem);
+        const auto& args = decoded.block->actions.at(0).args<swf::GetUrl2Args>();
+        EXPECT_EQ(args.sendVarsMethod, c.expected.sendVarsMethod) << int(c.flags);
+        EXPECT_EQ(args.loadTarget, c.expected.loadTarget) << int(c.flags);
+        EXPECT_EQ(args.loadVariables, c.expected.loadVariables) << int(c.flags);
+    }
+}
+
 TEST(ActionReader, FunctionTryAndWithBodiesKnowTheirExtents) {
     w::Actions body;
     body.pushString(QStringLiteral("x")).op(0x26);

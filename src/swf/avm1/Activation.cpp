@@ -480,11 +480,16 @@ Object* Activation::resolveTargetFrom(Object* start, const QString& path) {
     if (path.isEmpty()) return start;
     Object* current = start;
     QString rest = path;
-    if (rest.startsWith(QLatin1Char('/'))) {
-        auto* stage = dynamic_cast<StageObject*>(start);
+    // The root of the tree an object is in: a removed clip is the root of its own.
+    const auto rootOf = [&](Object* object) {
+        auto* stage = dynamic_cast<StageObject*>(object);
         DisplayObject* display = stage ? stage->display() : nullptr;
-        current =
-            display ? vm_.objectFor(const_cast<DisplayObject&>(display->topmost())) : vm_.objectFor(vm_.stage().root());
+        if (!display && stage) display = stage->lastDisplay();
+        return display ? vm_.objectFor(const_cast<DisplayObject&>(display->topmost()))
+                       : vm_.objectFor(vm_.stage().root());
+    };
+    if (rest.startsWith(QLatin1Char('/'))) {
+        current = rootOf(start);
         rest = rest.mid(1);
     }
     // Segments are separated by "/" (where ".." is the parent) or by ".".
@@ -498,10 +503,7 @@ Object* Activation::resolveTargetFrom(Object* start, const QString& path) {
         }
         if (part.compare(QLatin1String("this"), Qt::CaseInsensitive) == 0) return true;
         if (part.compare(QLatin1String("_root"), Qt::CaseInsensitive) == 0) {
-            auto* stage = dynamic_cast<StageObject*>(current);
-            DisplayObject* display = stage ? stage->display() : nullptr;
-            current = display ? vm_.objectFor(const_cast<DisplayObject&>(display->topmost()))
-                              : vm_.objectFor(vm_.stage().root());
+            current = rootOf(current);
             return true;
         }
         if (const auto level = levelNumber(part)) {

@@ -103,7 +103,10 @@ Value getDisplayProperty(Activation& activation, DisplayObject& object, int inde
         case PropTarget: return slashPath(object);
         case PropName: return object.name;
         case PropDropTarget: return object.dropTarget;
-        case PropUrl: return object.stage().movieUrl();
+        case PropUrl: {
+            const MovieClip* owner = clip ? clip : object.parent();
+            return owner ? owner->stage().urlOf(owner->movie()) : object.stage().movieUrl();
+        }
         case PropHighQuality: return 1;
         case PropFocusRect:
             // A level answers for the whole movie; other objects have their own, or null.

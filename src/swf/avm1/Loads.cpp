@@ -81,17 +81,25 @@ QString decodeLoadedText(const QByteArray& bytes) {
 
 namespace swf::avm1 {
 
+namespace {
+
+// The counts stay through `delete`, as the player keeps them.
+void setByteCounts(Object* target, const Value& loaded, const Value& total) {
+    target->define(QStringLiteral("_bytesLoaded"), loaded, DontDelete);
+    target->define(QStringLiteral("_bytesTotal"), total, DontDelete);
+}
+
+}  // namespace
+
 void loadData(Activation& activation, Object* target, const QString& path) {
     activation.setMember(Value(target), QStringLiteral("loaded"), Value(false));
-    activation.setMember(Value(target), QStringLiteral("_bytesLoaded"), Value(0));
-    activation.setMember(Value(target), QStringLiteral("_bytesTotal"), Value());
+    setByteCounts(target, Value(0), Value());
     activation.vm().loads().request(activation.vm(), path, {Value(target)},
                                     [target](Activation& at, const std::optional<QByteArray>& bytes) {
                                         Value text;
                                         if (bytes) {
                                             const auto size = static_cast<double>(bytes->size());
-                                            at.setMember(Value(target), QStringLiteral("_bytesLoaded"), Value(size));
-                                            at.setMember(Value(target), QStringLiteral("_bytesTotal"), Value(size));
+                                            setByteCounts(target, Value(size), Value(size));
                                             text = decodeLoadedText(*bytes);
                                         }
                                         const Value args[] = {text};

@@ -1,13 +1,14 @@
 #include "swf/avm1/MovieLoading.h"
 
 #include "swf/avm1/Activation.h"
-#include "swf/avm1/Broadcaster.h"
 #include "swf/avm1/Interpreter.h"
 #include "swf/avm1/Loads.h"
 #include "swf/avm1/object/StageObject.h"
+#include "swf/movie/ImageMovie.h"
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/Stage.h"
 
+#include <QUrl>
 #include <cmath>
 #include <initializer_list>
 
@@ -60,10 +61,21 @@ Value eventTarget(Interpreter& vm, const MovieTarget& target) {
     return display ? Value(vm.objectFor(*display)) : Value(target.clip);
 }
 
+// A movie file, or a picture shown as a one-frame movie; null for anything else.
+std::shared_ptr<const Movie> loadedMovie(Interpreter& vm, const QByteArray& bytes) {
+    const std::span<const std::uint8_t> data{reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                             std::size_t(bytes.size())};
+    if (auto movie = swf::loadMovie(data)) return *movie;
+    const Header& loader = vm.stage().movie().header;
+    return imageMovie(data, loader.version, loader.frameRate);
+}
+
+// Through the loader's own broadcastMessage, which a movie may replace to watch the events.
 void tell(Activation& activation, Object* loader, const char* event, std::initializer_list<Value> args) {
     if (!loader) return;
-    const std::vector<Value> list(args);
-    broadcast(activation, loader, QString::fromLatin1(event), list);
+    std::vector<Value> list{Value(QString::fromLatin1(event))};
+    list.insert(list.end(), args);
+    activation.callMethod(Value(loader), QStringLiteral("broadcastMessage"), list);
 }
 
 }  // namespace
@@ -111,32 +123,46 @@ void loadMovieInto(Activation& activation, const QString& url, const MovieTarget
     std::vector<Value> keep{Value(target.clip), Value(loader)};
     interpreter.loads().request(
         interpreter, path, std::move(keep),
-        [target, loader, query](Activation& at, const std::optional<QByteArray>& bytes) {
+        [target, loader, path, query](Activation& at, const std::optional<QByteArray>& bytes) {
             Interpreter& vm = at.vm();
+            Stage& stage = vm.stage();
+            const QString address = QStringLiteral("file:///") + QString::fromUtf8(QUrl::toPercentEncoding(path, "/"));
             if (!bytes) {
+                // The clip was emptied as its load began; it keeps the address it failed to load.
+                if (target.clip) {
+                    auto nothing = std::make_shared<Movie>();
+                    nothing->header = stage.movie().header;
+                    stage.setLoadedUrl(nothing, address);
+                    std::shared_ptr<MovieClip> empty = stage.makeEmptyClip(nothing, 0);
+                    if (empty && place(vm, target, empty, false)) vm.objectCreated(*empty, nullptr);
+                }
                 tell(at, loader, "onLoadError",
                      {eventTarget(vm, target), Value(QStringLiteral("URLNotFound")), Value(0)});
                 return;
             }
-            auto movie =
-                swf::loadMovie({reinterpret_cast<const std::uint8_t*>(bytes->constData()), std::size_t(bytes->size())});
-            // Anything but a movie loads as nothing: an empty clip, and no bytes worth counting.
-            const double size = movie ? static_cast<double>(bytes->size()) : 0.0;
-            tell(at, loader, "onLoadStart", {eventTarget(vm, target)});
-            tell(at, loader, "onLoadProgress", {eventTarget(vm, target), Value(size), Value(size)});
-            tell(at, loader, "onLoadComplete", {eventTarget(vm, target), Value(0)});
-            Stage& stage = vm.stage();
+            const auto movie = loadedMovie(vm, *bytes);
             std::shared_ptr<MovieClip> clip;
-            if (movie)
-                clip = std::make_shared<MovieClip>(stage, *movie, &(*movie)->timeline);
-            else
+            if (movie) {
+                clip = std::make_shared<MovieClip>(stage, movie, &movie->timeline);
+                stage.setLoadedUrl(movie, address);
+            } else {
                 clip = stage.makeEmptyClip(stage.moviePointer(), 0);
-            if (!clip || !place(vm, target, clip, movie.has_value())) return;
+            }
+            // The new clip takes the target's place as the load starts: the loader's listeners
+            // already see it.
+            if (!clip || !place(vm, target, clip, movie != nullptr)) return;
             MovieClip* placed = placedAt(vm, target, clip);
             if (!placed) return;
             vm.objectCreated(*placed, nullptr);
             StageObject* object = vm.objectFor(*placed);
             if (target.clip) object->clipActions = target.clip->clipActions;
+            // Anything but a movie or a picture loads as nothing: an empty clip, and no bytes
+            // worth counting.
+            const double size = movie ? static_cast<double>(bytes->size()) : 0.0;
+            tell(at, loader, "onLoadStart", {Value(object)});
+            tell(at, loader, "onLoadProgress", {Value(object), Value(size), Value(size)});
+            tell(at, loader, "onLoadComplete", {Value(object), Value(0)});
+            if (placed->removed()) return;
             if (!query.isEmpty()) decodeVariables(at, object, query);
             placed->enterFirstFrame();
             if (loader)

@@ -20,6 +20,19 @@ bool isMovieRelativePath(const QString& url) {
     return true;
 }
 
+namespace {
+
+// Variables may also go to a text field (its script object takes them), not only to clips.
+MovieTarget variablesTargetOf(Activation& activation, const QString& target) {
+    MovieTarget result = movieTargetOf(activation, Value(target));
+    if (result.valid()) return result;
+    auto* object = dynamic_cast<StageObject*>(activation.resolveTarget(target));
+    if (object && object->display()) result.clip = object;
+    return result;
+}
+
+}  // namespace
+
 void requestUrl(Activation& activation, const QString& url, const QString& target, const QString& method,
                 bool loadTarget, bool loadVariables) {
     PlayerHost& host = activation.vm().host();
@@ -32,11 +45,11 @@ void requestUrl(Activation& activation, const QString& url, const QString& targe
             host.fsCommand(command, target);
         return;
     }
-    const MovieTarget movieTarget = movieTargetOf(activation, Value(target));
     if (loadVariables) {
-        loadVariablesInto(activation, url, movieTarget);
+        loadVariablesInto(activation, url, variablesTargetOf(activation, target));
         return;
     }
+    const MovieTarget movieTarget = movieTargetOf(activation, Value(target));
     // A window name that is no level is a page to open; a clip path only counts as a target
     // when the action says so.
     if (movieTarget.level >= 0 || (loadTarget && movieTarget.clip)) {

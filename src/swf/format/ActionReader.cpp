@@ -104,8 +104,10 @@ private:
                 return BranchArgs{offset, static_cast<std::uint32_t>(target)};
             }
             case ActionCode::GetUrl2: {
+                // Movies are written with the variables flag in the top bit, the target flag
+                // next and the send method in the two low bits.
                 SWF_TRY(flags, body.u8());
-                return GetUrl2Args{static_cast<std::uint8_t>(flags >> 6), (flags & 0x02) != 0, (flags & 0x01) != 0};
+                return GetUrl2Args{static_cast<std::uint8_t>(flags & 0x03), (flags & 0x40) != 0, (flags & 0x80) != 0};
             }
             case ActionCode::GotoFrame2: {
                 SWF_TRY(flags, body.u8());

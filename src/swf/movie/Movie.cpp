@@ -4,6 +4,13 @@
 
 namespace swf {
 
+std::optional<std::uint16_t> Movie::exportedId(const QString& name) const {
+    if (const auto it = exports.find(name); it != exports.end()) return it->second;
+    for (const auto& [exported, id] : exports)
+        if (exported.compare(name, Qt::CaseInsensitive) == 0) return id;
+    return std::nullopt;
+}
+
 std::expected<std::shared_ptr<const Movie>, Error> loadMovieFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::unexpected(Error{file.errorString(), -1, 0});

@@ -50,6 +50,10 @@ struct Movie {
     std::vector<Error> problems;  // tags that were skipped or cut short; the movie still plays
     std::unordered_map<std::uint16_t, TextRenderSettings> textRenderSettings;  // by text id
 
+    // The character exported as `name`: that exact name, else the first that differs only in the
+    // case of its letters, as scripts look names up.
+    std::optional<std::uint16_t> exportedId(const QString& name) const;
+
     // nullptr when no character has that id.
     const Character* character(std::uint16_t id) const {
         const auto it = dictionary.find(id);

@@ -67,7 +67,6 @@ void Player::tick() {
     if (started_ && ownHost_) ownHost_->clock += 1000.0 / frameRate();
     stage_->beginTick();
     interpreter_->beginFrame();
-    interpreter_->deliverLoads();
     if (!started_) {
         started_ = true;
         stage_->root().enterFirstFrame();
@@ -77,6 +76,8 @@ void Player::tick() {
     }
     interpreter_->runQueue();
     interpreter_->runTimers();
+    // Files asked for during the frame arrive at its end, before anything of the next one.
+    interpreter_->deliverLoads();
     sound_->update();
     avm1::dispatchSoundEvents(*interpreter_);
     // Clips that moved under a still pointer are rolled over and out as if it had moved.
@@ -226,7 +227,9 @@ void Player::setTraceSink(TraceSink sink) {
 void Player::setScriptBudget(int milliseconds) { interpreter_->setFrameBudgetMs(milliseconds); }
 
 void Player::setMoviePath(const QString& path) {
-    stage_->setMovieUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString());
+    // The movie sees its file's name, never where the file is.
+    stage_->setMovieUrl(QStringLiteral("file:///") +
+                        QString::fromUtf8(QUrl::toPercentEncoding(QFileInfo(path).fileName())));
     if (ownHost_) ownHost_->movieFolder = QFileInfo(path).absolutePath();
 }
 

@@ -18,11 +18,13 @@ public:
 
     // A null image when the id names no bitmap or the bitmap cannot be decoded.
     QImage image(std::uint16_t id, const ColorTransform& transform);
+    // A bitmap of any movie (a loaded one's too), which its id in this one would not find.
+    QImage image(const Bitmap& bitmap, const ColorTransform& transform);
 
 private:
     // Fading a bitmap passes through many transforms; past this many the copies start over.
     static constexpr std::size_t MaxRecoloured = 64;
-    using Key = std::tuple<std::uint16_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t,
+    using Key = std::tuple<const Bitmap*, std::int16_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t,
                            std::int16_t, std::int16_t, std::int16_t>;
 
     std::shared_ptr<const Movie> movie_;

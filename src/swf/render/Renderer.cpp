@@ -246,7 +246,7 @@ void Renderer::drawClip(Surface& surface, const MovieClip& clip, const QTransfor
 
 void Renderer::drawBitmap(QPainter& painter, const Bitmap& bitmap, const QTransform& toDevice,
                           const ColorTransform& colors, Paint paint) {
-    const QImage image = bitmaps_.image(bitmap.id(), colors);
+    const QImage image = bitmaps_.image(bitmap, colors);
     if (image.isNull()) return;
     // A bitmap placed on its own shows one of its pixels per 20 twips.
     painter.setTransform(QTransform::fromScale(20, 20) * toDevice);

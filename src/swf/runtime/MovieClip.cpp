@@ -13,8 +13,20 @@ MovieClip::MovieClip(Stage& stage, std::shared_ptr<const Movie> movie, const Tim
 
 MovieClip::~MovieClip() = default;
 
+// Labels match without regard to the case of ASCII letters only: "À" does not find "à".
 std::optional<int> MovieClip::frameOfLabel(const QString& label) const {
-    return timeline_ ? timeline_->frameOfLabel(label) : std::nullopt;
+    if (!timeline_) return std::nullopt;
+    const auto fold = [](QChar c) { return c.unicode() < 128 ? c.toLower() : c; };
+    const auto same = [&](const QString& name) {
+        if (name.size() != label.size()) return false;
+        for (qsizetype i = 0; i < name.size(); ++i)
+            if (fold(name[i]) != fold(label[i])) return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < timeline_->frames.size(); ++i)
+        if (const auto& frame = timeline_->frames[i]; frame.label && same(frame.label->name))
+            return static_cast<int>(i);
+    return std::nullopt;
 }
 
 DisplayObject* MovieClip::childAt(int depth) const {

@@ -63,6 +63,16 @@ public:
     // The movie's address as _url shows it ("file:///...").
     const QString& movieUrl() const { return movieUrl_; }
     void setMovieUrl(QString url) { movieUrl_ = std::move(url); }
+    // A loaded movie's address, and the one `movie` shows (the opened movie's when none was set).
+    void setLoadedUrl(const std::shared_ptr<const Movie>& movie, QString url) {
+        loadedUrls_[movie.get()] = {movie, std::move(url)};
+    }
+    const QString& urlOf(const Movie& movie) const {
+        const auto it = loadedUrls_.find(&movie);
+        // An entry of a movie that has gone may share the address of a newer one.
+        if (it == loadedUrls_.end() || it->second.first.expired()) return movieUrl_;
+        return it->second.second;
+    }
     // The pointer on the stage, in twips.
     QPointF mouse;
     // startDrag: the object that follows the pointer.
@@ -101,6 +111,7 @@ private:
     std::shared_ptr<const Movie> movie_;
     StageFonts fonts_;  // before the levels: their text refers to its faces
     QString movieUrl_;
+    std::map<const Movie*, std::pair<std::weak_ptr<const Movie>, QString>> loadedUrls_;
     PlayerHost* host_;
     NoScriptHooks noHooks_;
     ScriptHooks* hooks_ = &noHooks_;

@@ -102,6 +102,23 @@ TEST(BitmapData, DissolvingVisitsEveryPixelOnceAcrossCalls) {
     EXPECT_EQ(traceOf(dissolveRounds(2, 0), 8), QStringList({"1", "1"}));
 }
 
+TEST(BitmapData, LoadBitmapCopiesAnExportedBitmapWhateverTheCaseOfItsName) {
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(0xFF112233);
+    Actions script;
+    for (const char* name : {"Picture", "picture", "missing"}) {
+        script.pushString("b").pushString(name).pushInt(1);
+        script.pushString("flash").op(GetVariable).pushString("display").op(GetMember).pushString("BitmapData");
+        script.op(GetMember).pushString("loadBitmap").op(CallMethod).op(SetVariable);
+        script.pushString("b").op(GetVariable).pushString("rectangle").op(GetMember).op(Trace);
+        traceCall(script, "getPixel32", {2, 1});
+    }
+    rv::swfwriter::Tags tags;
+    tags.defineBitsLossless(1, image).exportAssets({{1, "Picture"}}).doAction(script).showFrame().end();
+    EXPECT_EQ(rv::test::traceOfMovie(tags), QStringList({"(x=0, y=0, w=3, h=2)", "-15654349", "(x=0, y=0, w=3, h=2)",
+                                                         "-15654349", "undefined", "undefined"}));
+}
+
 TEST(BitmapData, ADisposedBitmapAnswersMinusOne) {
     Actions script = makeBitmap({2, 2});
     traceCall(script, "dispose", {});

@@ -145,6 +145,23 @@ TEST(ClipDepths, ClipsAtTheTopOfTheDepthRangeCannotBeRemoved) {
     EXPECT_EQ(traceOfFrame(actions), (QStringList{"undefined", "_level0.top"}));
 }
 
+// duplicateMovieClip's action carries the depth as compilers write it, moved up by 16384 into the
+// timeline's range; attachMovie takes script depths up to 2130690044 and no higher.
+TEST(ClipDepths, DuplicatesAndAttachedClipsLandAtTheScriptDepthsAsked) {
+    Actions actions;
+    actions.pushString("s").pushString("copy").pushInt(16385 + 16384).raw(0x24);
+    callMethod(actions, "_root", "getInstanceAtDepth", 1, [](Actions& a) { a.pushInt(16385); }).op(Trace);
+    for (const auto& [name, depth] : {std::pair{"top", 2130690044}, std::pair{"above", 2130690045}}) {
+        callMethod(actions, "_root", "attachMovie", 3, [&](Actions& a) {
+            a.pushInt(depth).pushString(name).pushString("Symbol");
+        }).op(Trace);
+    }
+    Tags tags;
+    tags.defineSprite(1, Tags().showFrame().end()).exportAssets({{1, "Symbol"}});
+    tags.placeObject2(placement(1, 1, "s")).doAction(actions).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags), (QStringList{"_level0.copy", "_level0.top", "undefined"}));
+}
+
 // Going back to a frame rebuilds the timeline's depths: a clip a script made there goes, one at
 // a script depth stays.
 TEST(ClipTimelines, GoingBackRemovesClipsScriptsLeftAtTimelineDepths) {
@@ -164,6 +181,41 @@ TEST(ClipTimelines, AnUnknownLabelNeitherMovesNorStops) {
     Tags tags;
     tags.doAction(Actions().gotoLabel("nowhere")).showFrame().doAction(Actions().trace("2")).showFrame().end();
     EXPECT_EQ(traceOfMovie(tags, 8, 2), QStringList{"2"});
+}
+
+// Labels match whatever the case of ASCII letters, but other letters must match exactly.
+TEST(ClipTimelines, LabelsFoldTheCaseOfAsciiLettersOnly) {
+    const std::pair<QString, QStringList> cases[] = {
+        {"INTRO", {"intro"}},
+        {QStringLiteral("àB"), {QStringLiteral("àb")}},
+        {QStringLiteral("Àb"), {"two"}},  // no other letter folds
+    };
+    for (const auto& [label, expected] : cases) {
+        Tags tags;
+        tags.doAction(Actions().gotoLabel(label)).showFrame();
+        tags.doAction(Actions().trace("two")).showFrame();
+        tags.frameLabel("Intro").doAction(Actions().trace("intro")).showFrame();
+        tags.frameLabel(QStringLiteral("àb")).doAction(Actions().trace(QStringLiteral("àb"))).showFrame().end();
+        EXPECT_EQ(traceOfMovie(tags, 8, 2), expected) << label.toStdString();
+    }
+}
+
+// A clip's actions that removed it from the stage reach no other clip through "_root" any more:
+// a removed clip is the root of its own tree.
+TEST(ClipTargets, ARemovedClipIsItsOwnRoot) {
+    Actions sprite;
+    setTarget(sprite, "_root").gotoFrame(2).play();
+    setTarget(sprite, "");
+    setTarget(sprite, "_root").gotoFrame(1);
+    setTarget(sprite, "");
+    Tags timeline;
+    timeline.doAction(sprite).showFrame().end();
+    Tags tags;
+    tags.defineSprite(1, timeline).placeObject2(placement(1, 1)).showFrame();
+    tags.removeObject2(1).doAction(Actions().trace("second frame ran")).showFrame();
+    tags.showFrame();
+    tags.doAction(Actions().trace("fourth").stop()).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags, 8, 2), QStringList{"fourth"});
 }
 
 struct GotoCase {

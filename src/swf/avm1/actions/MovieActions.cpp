@@ -140,7 +140,9 @@ Flow setProperty(Activation& activation, const Action&, Control&) {
 }
 
 Flow cloneSprite(Activation& activation, const Action&, Control&) {
-    const auto depth = containerDepth(activation, activation.pop());
+    // Compilers write duplicateMovieClip's depth already moved up by the script range's start.
+    const double written = activation.toNumber(activation.pop());
+    const auto depth = containerDepth(activation, Value(written - kScriptDepthOffset));
     const QString name = activation.toString(activation.pop());
     const Value source = activation.pop();
     if (StageObject* object = clipNamed(activation, source); object && depth)

@@ -5,6 +5,9 @@
 #include "swf/avm1/GeomValues.h"
 #include "swf/avm1/globals/GlobalClass.h"
 #include "swf/avm1/object/BitmapDataObject.h"
+#include "swf/movie/Movie.h"
+#include "swf/runtime/MovieClip.h"
+#include "swf/runtime/Stage.h"
 
 #include <QPainter>
 
@@ -169,6 +172,23 @@ Value hitTest(Activation& activation, Object* self, std::span<const Value> args)
 
 }  // namespace
 
+// BitmapData.loadBitmap(linkage): a copy of the bitmap the movie exports under that name, or
+// undefined.
+Value loadBitmap(Activation& activation, Object*, std::span<const Value> args) {
+    if (args.empty()) return Value();
+    MovieClip* clip = activation.targetClip();
+    const std::shared_ptr<const Movie> movie = clip ? clip->moviePointer() : activation.vm().stage().moviePointer();
+    const std::optional<std::uint16_t> id = movie ? movie->exportedId(activation.toString(args[0])) : std::nullopt;
+    const Character* character = id ? movie->character(*id) : nullptr;
+    const auto* bitmap = character ? std::get_if<Bitmap>(character) : nullptr;
+    if (!bitmap || bitmap->image().isNull()) return Value();
+    const QImage& image = bitmap->image();
+    auto pixels = std::make_shared<BitmapPixels>(image.width(), image.height(), true, 0);
+    pixels->image() = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Object* proto = activation.vm().globals().prototypes.at(QStringLiteral("BitmapData"));
+    return activation.vm().heap().make<BitmapDataObject>(proto, std::move(pixels));
+}
+
 AVM1_GLOBAL_CLASS(BitmapData, 12) {
     auto* constructor = vm.heap().make<BitmapDataConstructor>(vm.globals().functionProto, &callBitmapData, nullptr);
     ClassSetup bitmapData = definePackagedClass(vm, packageObject(vm, QStringLiteral("flash.display")),
@@ -192,6 +212,7 @@ AVM1_GLOBAL_CLASS(BitmapData, 12) {
     static const std::pair<const char*, int> kChannels[] = {
         {"RED_CHANNEL", 1}, {"GREEN_CHANNEL", 2}, {"BLUE_CHANNEL", 4}, {"ALPHA_CHANNEL", 8}};
     for (const auto& [name, channel] : kChannels) constructor->define(QString::fromLatin1(name), Value(channel));
+    vm.defineMethod(constructor, QStringLiteral("loadBitmap"), &loadBitmap);
 }
 
 }  // namespace swf::avm1

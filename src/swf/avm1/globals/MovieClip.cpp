@@ -115,8 +115,10 @@ Value attachMovie(Activation& activation, Object* self, std::span<const Value> a
     if (!clip || args.size() < 3) return Value();
     const QString linkage = activation.toString(args[0]);
     const QString name = activation.toString(args[1]);
+    // Nothing is attached above the highest depth scripts may use.
+    constexpr int kHighestAttachDepth = 2130690044 + kScriptDepthOffset;
     const auto depth = containerDepth(activation, args[2]);
-    if (!depth) return Value();
+    if (!depth || *depth > kHighestAttachDepth) return Value();
     const auto& exports = clip->movie().exports;
     auto it = exports.find(linkage);
     if (it == exports.end()) {
@@ -241,9 +243,11 @@ Value stopDrag(Activation& activation, Object*, std::span<const Value>) {
     return Value();
 }
 
+// A clip counts its movie's file (uncompressed); an empty clip counts nothing.
 Value getBytes(Activation&, Object* self, std::span<const Value>) {
     MovieClip* clip = clipOf(self);
-    return clip ? Value(static_cast<double>(clip->movie().header.fileLength)) : Value();
+    if (!clip) return Value();
+    return clip->timeline() ? static_cast<double>(clip->movie().header.fileLength) : 0.0;
 }
 
 }  // namespace

@@ -42,14 +42,11 @@ std::shared_ptr<const Movie> libraryOf(Activation& activation, const Owner& owne
     return activation.vm().stage().moviePointer();
 }
 
-// An exported sound by its linkage name (letter case counts only where no other name matches).
+// An exported sound by its linkage name.
 std::shared_ptr<const Sound> exportedSound(const std::shared_ptr<const Movie>& movie, const QString& name) {
-    auto it = movie->exports.find(name);
-    for (auto candidate = movie->exports.begin(); it == movie->exports.end() && candidate != movie->exports.end();
-         ++candidate)
-        if (candidate->first.compare(name, Qt::CaseInsensitive) == 0) it = candidate;
-    if (it == movie->exports.end()) return nullptr;
-    const Character* character = movie->character(it->second);
+    const std::optional<std::uint16_t> id = movie->exportedId(name);
+    if (!id) return nullptr;
+    const Character* character = movie->character(*id);
     const auto* sound = character ? std::get_if<Sound>(character) : nullptr;
     return sound ? std::shared_ptr<const Sound>(movie, sound) : nullptr;
 }

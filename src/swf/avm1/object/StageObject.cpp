@@ -27,7 +27,12 @@ DisplayObject* findByPath(Stage& stage, const QString& path) {
 }  // namespace
 
 StageObject::StageObject(Object* proto, DisplayObject& object)
-    : Object(proto), handle_(object), path_(dotPath(object)), isClip_(object.kind() == DisplayKind::MovieClip) {}
+    : Object(proto),
+      stage_(&object.stage()),
+      handle_(object),
+      path_(dotPath(object)),
+      kind_(object.kind()),
+      isClip_(object.kind() == DisplayKind::MovieClip) {}
 
 StageObject::~StageObject() {
     if (DisplayObject* object = handle_.evenIfRemoved(); object && object->script == this) object->script = nullptr;
@@ -35,11 +40,10 @@ StageObject::~StageObject() {
 
 DisplayObject* StageObject::display() {
     if (DisplayObject* object = handle_.get()) return object;
-    // A reference to a removed clip finds the clip now at its path, as the player's references do.
-    DisplayObject* removed = handle_.evenIfRemoved();
-    if (!removed) return nullptr;
-    DisplayObject* replacement = findByPath(removed->stage(), path_);
-    return replacement && replacement->kind() == removed->kind() ? replacement : nullptr;
+    // A reference to a removed clip finds the clip now at its path, as the player's references
+    // do, also once the removed one is gone.
+    DisplayObject* replacement = findByPath(*stage_, path_);
+    return replacement && replacement->kind() == kind_ ? replacement : nullptr;
 }
 
 void StageObject::rememberPath() {

@@ -10,7 +10,8 @@
 
 namespace swf {
 class MovieClip;
-}
+class Stage;
+}  // namespace swf
 
 namespace swf::avm1 {
 
@@ -42,8 +43,10 @@ public:
     void trace(Tracer& tracer) override;
 
 private:
+    Stage* stage_;
     DisplayHandle handle_;
     QString path_;  // the target path it had when made ("_level0.a.b")
+    DisplayKind kind_;
     bool isClip_;
 };
 
