@@ -399,7 +399,8 @@ Value Activation::getVariable(const QString& name) {
         Object* target = resolveTarget(name);
         return target ? Value(target) : Value();
     }
-    if (name.compare(QLatin1String("this"), Qt::CaseInsensitive) == 0) return this_ ? Value(this_) : Value(target_);
+    if (name.compare(QLatin1String("this"), Qt::CaseInsensitive) == 0)
+        return this_ && thisByName_ ? Value(this_) : Value(target_);
     if (name.compare(QLatin1String("_global"), Qt::CaseInsensitive) == 0 && swfVersion() >= 6)
         return vm_.globals().global;
     if (name.compare(QLatin1String("_root"), Qt::CaseInsensitive) == 0) {

@@ -80,6 +80,9 @@ public:
     Scope* scope() const { return scope_; }
     void setScope(Scope* scope) { scope_ = scope; }
     Object* thisObject() const { return this_; }
+    // A function that preloads or suppresses `this` has no variable of that name: reading it
+    // finds the clip the code acts on instead.
+    void hideThisName() { thisByName_ = false; }
     // The clip frame actions act on (SetTarget changes it) and the one the code belongs to.
     StageObject* target() const { return target_; }
     void setTarget(StageObject* target) { target_ = target; }
@@ -156,6 +159,7 @@ private:
     StageObject* target_;
     StageObject* base_;
     bool baseWasOnStage_;
+    bool thisByName_ = true;
     int depth_;
     std::size_t stackBase_;
 };

@@ -116,6 +116,43 @@ TEST(ArrayMethods, GenericMethodsReadOnlyAnObjectsOwnPlainElements) {
     EXPECT_EQ(traceOf(actions), QStringList{"own,undefined"});
 }
 
+struct ProtectedCase {
+    const char* name;
+    const char* method;
+    const char* index;  // the element made protected
+    int flags;          // as ASSetPropFlags sets them
+    QStringList trace;  // the elements after the call, then the names for..in gives
+};
+
+class ArrayProtected : public ::testing::TestWithParam<ProtectedCase> {};
+
+// A DontDelete element cannot be dropped and stored anew: it keeps its place in the order (and,
+// when read-only too, its value); other flags go with the element that moves.
+TEST_P(ArrayProtected, ReverseAndShiftStoreAroundDontDeleteElements) {
+    // a = [1, 2, 3, 4]; ASSetPropFlags(a, index, flags); a.method(); trace(a); for (k in a) trace(k);
+    Actions actions;
+    actions.pushString("a").pushInt(4).pushInt(3).pushInt(2).pushInt(1).pushInt(4).op(InitArray).op(SetVariable);
+    actions.pushInt(GetParam().flags).pushString(GetParam().index).pushString("a").op(GetVariable).pushInt(3);
+    actions.pushString("ASSetPropFlags").op(CallFunction).op(Pop);
+    callOnA(actions, GetParam().method, 0).op(Pop);
+    actions.pushString("a").op(GetVariable).op(Trace);
+    traceKeys(actions, static_cast<int>(GetParam().trace.size()) - 2);
+    EXPECT_EQ(traceOf(actions), GetParam().trace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, ArrayProtected,
+    ::testing::Values(
+        ProtectedCase{"reverse_plain", "reverse", "0", 0, {"4,3,2,1", "2", "1", "3", "0", "undefined"}},
+        ProtectedCase{"reverse_dont_delete", "reverse", "1", 2, {"4,3,2,1", "2", "3", "0", "1", "undefined"}},
+        ProtectedCase{"reverse_dont_delete_read_only", "reverse", "3", 6, {"4,3,2,4", "2", "1", "0", "3", "undefined"}},
+        // DontEnum alone is lost when the element is stored anew.
+        ProtectedCase{"reverse_dont_enum", "reverse", "1", 1, {"4,3,2,1", "2", "1", "3", "0", "undefined"}},
+        ProtectedCase{"reverse_read_only", "reverse", "1", 4, {"4,3,2,1", "2", "1", "3", "0", "undefined"}},
+        ProtectedCase{"shift_dont_delete_last", "shift", "3", 2, {"2,3,4", "2", "1", "0", "3", "undefined"}},
+        ProtectedCase{"shift_dont_delete_read_only", "shift", "1", 6, {"2,2,4", "2", "0", "1", "undefined"}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
 struct SortCase {
     const char* name;
     std::vector<int> elements;
@@ -165,6 +202,49 @@ TEST(ArraySort, NumericComparesOnlyNumbersByValue) {
     actions.op(SetVariable).pushInt(kNumeric);
     callOnA(actions, "sort", 1).op(Trace);
     EXPECT_EQ(traceOf(actions), QStringList{"2,22,3,b"});
+}
+
+struct SortOnCase {
+    const char* name;
+    std::vector<int> flags;  // the list of flags given to sortOn
+    QStringList trace;       // what it returns, then the first element's n
+};
+
+class ArraySortOn : public ::testing::TestWithParam<SortOnCase> {};
+
+// A list of flags counts only with one entry per field, its first entry also saying how to finish.
+TEST_P(ArraySortOn, TakesAListOfFlagsOnlyWhenItHasOneForEachField) {
+    // a = [{n: 1}, {n: 2}]; trace(a.sortOn(["n"], flags)); trace(a[0].n);
+    Actions actions;
+    actions.pushString("a");
+    for (int n : {2, 1}) actions.pushString("n").pushInt(n).pushInt(1).op(InitObject);
+    actions.pushInt(2).op(InitArray).op(SetVariable);
+    for (auto it = GetParam().flags.rbegin(); it != GetParam().flags.rend(); ++it) actions.pushInt(*it);
+    actions.pushInt(static_cast<int>(GetParam().flags.size())).op(InitArray);
+    actions.pushString("n").pushInt(1).op(InitArray);
+    callOnA(actions, "sortOn", 2).op(Trace);
+    actions.pushString("a").op(GetVariable).pushInt(0).op(GetMember).pushString("n").op(GetMember).op(Trace);
+    EXPECT_EQ(traceOf(actions), GetParam().trace);
+}
+
+constexpr int kReturnIndexedArray = 8;
+
+INSTANTIATE_TEST_SUITE_P(
+    FlagLists, ArraySortOn,
+    ::testing::Values(
+        SortOnCase{"one_per_field", {kDescending}, {"[object Object],[object Object]", "2"}},
+        SortOnCase{"too_many", {kDescending, 0}, {"[object Object],[object Object]", "1"}},
+        SortOnCase{"indices", {kReturnIndexedArray | kDescending}, {"1,0", "1"}},
+        SortOnCase{"indices_ignored", {kReturnIndexedArray, kDescending}, {"[object Object],[object Object]", "1"}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(ArraySortOn, SortsValuesThatAreNoObjectsAsThemselves) {
+    // a = ["bb", "c", "a"]; a.sortOn("length"); trace(a);
+    Actions actions;
+    actions.pushString("a").pushString("a").pushString("c").pushString("bb").pushInt(3).op(InitArray).op(SetVariable);
+    actions.pushString("length");
+    callOnA(actions, "sortOn", 1).op(Trace);
+    EXPECT_EQ(traceOf(actions), QStringList{"a,bb,c"});
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using rv::swfwriter::Actions;
@@ -16,6 +18,7 @@ enum Op : uint8_t {
     Equals2 = 0x49,
     Trace = 0x26,
     NewObject = 0x40,
+    NewMethod = 0x53,
     InitObject = 0x43,
     CallMethod = 0x52,
     SetVariable = 0x1D,
@@ -112,6 +115,49 @@ TEST(AsBroadcaster, ListsEachListenerOnceAndSendsItMessages) {
         get(actions, "o").pushString("removeListener").op(CallMethod).op(Trace);
     }
     EXPECT_EQ(traceOf(actions), (QStringList{"got 1", "true", "false"}));
+}
+
+struct RegisterCase {
+    const char* name;
+    std::function<void(Actions&)> pushClass;
+    const char* result;
+};
+
+class RegisterClass : public ::testing::TestWithParam<RegisterCase> {};
+
+TEST_P(RegisterClass, AcceptsAFunctionOrNothing) {
+    // trace(Object.registerClass("sym", theClass));
+    Actions actions;
+    GetParam().pushClass(actions);
+    actions.pushString("sym").pushInt(2);
+    get(actions, "Object").pushString("registerClass").op(CallMethod).op(Trace);
+    EXPECT_EQ(traceOf(actions), QStringList{GetParam().result});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, RegisterClass,
+    ::testing::Values(RegisterCase{"function", [](Actions& a) { get(a, "Object"); }, "true"},
+                      RegisterCase{"null_unregisters", [](Actions& a) { a.pushNull(); }, "true"},
+                      RegisterCase{"undefined_unregisters", [](Actions& a) { a.pushUndefined(); }, "true"},
+                      RegisterCase{"number", [](Actions& a) { a.pushInt(12); }, "false"},
+                      RegisterCase{"string", [](Actions& a) { a.pushString("bar"); }, "false"},
+                      RegisterCase{"plain_object", [](Actions& a) { a.pushInt(0).op(InitObject); }, "false"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(FileReferenceList, IsABroadcasterWithoutListenersThatNeverBrowses) {
+    // f = new flash.net.FileReferenceList(); trace(f._listeners.length); trace(f.browse());
+    // f.addListener({}); trace(f._listeners.length);
+    Actions actions;
+    actions.pushString("f").pushInt(0);
+    get(actions, "flash").pushString("net").op(GetMember).pushString("FileReferenceList").op(NewMethod);
+    actions.op(SetVariable);
+    get(actions, "f").pushString("_listeners").op(GetMember).pushString("length").op(GetMember).op(Trace);
+    actions.pushInt(0);
+    get(actions, "f").pushString("browse").op(CallMethod).op(Trace);
+    actions.pushInt(0).op(InitObject).pushInt(1);
+    get(actions, "f").pushString("addListener").op(CallMethod).op(Pop);
+    get(actions, "f").pushString("_listeners").op(GetMember).pushString("length").op(GetMember).op(Trace);
+    EXPECT_EQ(traceOf(actions), (QStringList{"0", "false", "1"}));
 }
 
 }  // namespace

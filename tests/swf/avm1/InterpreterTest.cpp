@@ -251,6 +251,19 @@ TEST(Functions, Function2PreloadsRegistersAndKeepsParametersInThem) {
     EXPECT_EQ(traceOf(script), QStringList{"x_level0"});
 }
 
+TEST(Functions, Function2ThatPreloadsOrSuppressesThisHasNoVariableOfThatName) {
+    // new g() for each flag set, where g traces typeof the variable "this": without the variable
+    // the name finds the clip the code acts on.
+    const std::pair<std::uint16_t, const char*> cases[] = {
+        {0x0000, "object"}, {0x0001, "movieclip"}, {0x0002, "movieclip"}};
+    for (const auto& [flags, expected] : cases) {
+        Actions script;
+        script.defineFunction2("g", 2, flags, {}, Actions().pushString("this").op(GetVariable).op(TypeOf).op(Trace));
+        script.pushInt(0).pushString("g").op(NewObject).op(Pop);
+        EXPECT_EQ(traceOf(script), QStringList{expected}) << "flags " << flags;
+    }
+}
+
 TEST(Exceptions, ThrowReachesTheCatchAndFinallyAlwaysRuns) {
     Actions tryBody;
     tryBody.pushString("boom").op(Throw).pushString("not reached").op(Trace);

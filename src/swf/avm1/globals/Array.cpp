@@ -180,7 +180,7 @@ Value splice(Activation& activation, Object* self, std::span<const Value> args) 
 }
 
 // How two values compare under the sort flags (-1, 0, 1). NUMERIC compares numbers by value and
-// anything else as text; a case-blind comparison of equal texts orders them by case.
+// anything else as text, code unit by code unit.
 int compareValues(Activation& activation, const Value& a, const Value& b, int flags) {
     if ((flags & Numeric) && a.isNumber() && b.isNumber()) {
         const double x = a.asNumber();
@@ -188,9 +188,9 @@ int compareValues(Activation& activation, const Value& a, const Value& b, int fl
         if (std::isnan(x) || std::isnan(y)) return std::isnan(x) ? (std::isnan(y) ? 0 : 1) : -1;
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    const QString x = activation.toString(a);
-    const QString y = activation.toString(b);
-    return x.compare(y, flags & CaseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    const int c = activation.toString(a).compare(activation.toString(b),
+                                                 flags & CaseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 // The sorted order of `elements` as indices, or nothing when UNIQUESORT found equal elements.
@@ -259,17 +259,25 @@ Value sortOn(Activation& activation, Object* self, std::span<const Value> args) 
     } else {
         fields.push_back(activation.toString(args[0]));
     }
+    // A list of flags counts only when it has one entry per field; its first entry then also
+    // says how to finish (unique, indices). Any other list leaves every flag off.
     int flags = 0;
     if (auto* list = asArray(arg(args, 1).objectOrNull())) {
-        for (const Value& flag : list->values()) fieldFlags.push_back(activation.toInt32(flag));
+        fieldFlags.assign(fields.size(), 0);
+        if (list->size() == fields.size())
+            for (std::size_t i = 0; i < fields.size(); ++i) fieldFlags[i] = activation.toInt32(list->at(i));
+        if (!fieldFlags.empty()) flags = fieldFlags[0];
     } else if (args.size() > 1) {
         flags = activation.toInt32(args[1]);
     }
+    // A value that is no object is sorted as itself.
+    const auto field = [&](const Value& element, const QString& name) {
+        return element.isObject() ? activation.getMember(element, name) : element;
+    };
     const auto compare = [&](const Value& a, const Value& b) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const int f = i < fieldFlags.size() ? fieldFlags[i] : flags;
-            int c =
-                compareValues(activation, activation.getMember(a, fields[i]), activation.getMember(b, fields[i]), f);
+            int c = compareValues(activation, field(a, fields[i]), field(b, fields[i]), f);
             if (i < fieldFlags.size() && (f & Descending)) c = -c;
             if (c != 0) return c;
         }

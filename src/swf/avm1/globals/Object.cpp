@@ -76,10 +76,13 @@ Value registerClass(Activation& activation, Object*, std::span<const Value> args
     const QString name = activation.toString(args[0]);
     Object* constructor = args[1].objectOrNull();
     auto& classes = activation.vm().registeredClasses;
+    // null or undefined takes a registration back; anything else but a function is refused.
     if (constructor && constructor->asFunction())
         classes[name] = constructor;
-    else
+    else if (args[1].isNull() || args[1].isUndefined())
         classes.erase(name);
+    else
+        return false;
     return true;
 }
 

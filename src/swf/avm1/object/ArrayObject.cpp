@@ -6,6 +6,11 @@
 
 namespace swf::avm1 {
 
+namespace {
+// Elements that survive deletion.
+bool isProtected(const Property& property) { return property.flags & DontDelete; }
+}  // namespace
+
 std::optional<std::size_t> ArrayObject::indexOf(const QString& name) {
     if (name.isEmpty() || name.size() > 10) return std::nullopt;
     if (name.size() > 1 && name[0] == QLatin1Char('0')) return std::nullopt;
@@ -38,7 +43,7 @@ void ArrayObject::setLength(std::int32_t length) {
         auto& properties = own().inOrder();
         for (std::size_t i = properties.size(); i-- > 0;) {
             const auto index = indexOf(properties[i].name);
-            if (index && *index >= from && *index < to) own().remove(&properties[i]);
+            if (index && *index >= from && *index < to && !isProtected(properties[i])) own().remove(&properties[i]);
         }
     }
     length_ = length;
@@ -60,12 +65,18 @@ void ArrayObject::set(std::size_t index, const Value& value) {
 }
 
 void ArrayObject::replace(std::size_t index, const Value& value) {
-    remove(index);
-    set(index, value);
+    Property* property = own().find(QString::number(index), true);
+    if (!property || (!isProtected(*property) && !property->isVirtual())) {
+        remove(index);
+        set(index, value);
+    } else if (!(property->flags & ReadOnly) && !property->isVirtual()) {
+        property->value = value;
+    }
 }
 
 void ArrayObject::remove(std::size_t index) {
-    if (const Property* property = own().find(QString::number(index), true)) own().remove(property);
+    if (const Property* property = own().find(QString::number(index), true); property && !isProtected(*property))
+        own().remove(property);
 }
 
 void ArrayObject::push(const Value& value) {

@@ -24,8 +24,10 @@ public:
     Value at(std::size_t index) const;
     // Stores an element as an assignment would (a new element goes last in the order).
     void set(std::size_t index, const Value& value);
-    // Stores an element made anew: an existing one is dropped first, so it moves last in the order.
+    // Stores an element made anew: an existing one is dropped first, so it moves last in the order
+    // and loses its flags; a DontDelete one stays where it is (a read-only one keeps its value too).
     void replace(std::size_t index, const Value& value);
+    // Drops an element unless it is DontDelete; so does a shorter length.
     void remove(std::size_t index);
     void push(const Value& value);
     // Elements 0 .. size-1, holes as undefined; replaced by `values` in `assign`.

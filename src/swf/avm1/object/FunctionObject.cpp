@@ -92,6 +92,7 @@ Value ScriptFunction::call(Activation& caller, Object* thisObject, std::span<con
     };
     if (def.isFunction2) {
         activation.setRegisterCount(def.registerCount);
+        if (def.flags & (FunctionArgs::PreloadThis | FunctionArgs::SuppressThis)) activation.hideThisName();
         // Preloads fill r1, r2... in this order; those past the function's registers are dropped,
         // and a clip without a parent preloads no _parent.
         std::size_t next = 1;
