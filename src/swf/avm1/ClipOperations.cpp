@@ -80,8 +80,10 @@ void gotoFrameValue(Activation& activation, StageObject* target, const Value& fr
     if (!clip) return;
     const auto index = frameIn(activation, *clip, frameValue, sceneBias);
     if (!index) return;
-    // Frames past the last go to the last.
-    clip->gotoFrame(static_cast<int>(std::min<std::int64_t>(*index, std::max(0, clip->frameCount() - 1))));
+    // Frames past the last go to the last, whose actions then do not run: it is not the frame
+    // asked for.
+    const int last = std::max(0, clip->frameCount() - 1);
+    clip->gotoFrame(static_cast<int>(std::min<std::int64_t>(*index, last)), *index <= last);
     clip->setPlaying(play);
 }
 

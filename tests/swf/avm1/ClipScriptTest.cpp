@@ -227,7 +227,8 @@ struct GotoCase {
 class GotoFrameValue : public ::testing::TestWithParam<GotoCase> {};
 
 // gotoAndStop(value) of frame 1 in a movie whose frames 2 and 3 trace their number, over two
-// frames: whole numbers wrap to 32 bits, other values are labels.
+// frames: whole numbers wrap to 32 bits, other values are labels, frames past the end stop on the
+// last one without running its actions.
 TEST_P(GotoFrameValue, NumbersWrapAndOtherValuesAreLabels) {
     Actions go;
     GetParam().pushFrame(go);
@@ -245,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GotoCase{"wraps_past_32_bits", [](Actions& a) { a.push(4294967298.0); }, {"two"}},
                       GotoCase{"text_of_digits", [](Actions& a) { a.pushString("2"); }, {"two"}},
                       GotoCase{"fraction_is_a_label", [](Actions& a) { a.push(3.5); }, {"two"}},
-                      GotoCase{"past_the_end_is_the_last", [](Actions& a) { a.pushInt(9); }, {"three"}}),
+                      GotoCase{"past_the_end_is_the_last_without_its_actions", [](Actions& a) { a.pushInt(9); }, {}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ClipTargets, SetTarget2FindsAClipByItsPathAndAnUnknownPathMeansTheRoot) {
