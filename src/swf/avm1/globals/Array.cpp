@@ -210,6 +210,16 @@ std::optional<std::vector<std::size_t>> sortedOrder(const std::vector<Value>& el
     return order;
 }
 
+// What the built-in comparison reads of each element: values that are no objects are turned
+// into their text once here, as nothing a script can see happens on the way, instead of at each
+// of the many comparisons a sort makes. Numbers stay numbers for a NUMERIC sort.
+std::vector<Value> sortKeys(Activation& activation, std::vector<Value> elements, int flags) {
+    for (Value& element : elements)
+        if (!element.isObject() && !(element.isNumber() && (flags & Numeric)) && !element.isString())
+            element = Value(activation.toString(element));
+    return elements;
+}
+
 Value finishSort(Activation& activation, ArrayObject* array, const std::vector<std::size_t>& order, int flags) {
     std::vector<Value> sorted;
     sorted.reserve(order.size());
@@ -234,6 +244,7 @@ Value sort(Activation& activation, Object* self, std::span<const Value> args) {
     int flags = first.isNumber() ? activation.toInt32(first) : 0;
     if (args.size() > 1 && args[1].isNumber()) flags = activation.toInt32(args[1]);
     std::function<int(const Value&, const Value&)> compare;
+    std::vector<Value> keys = array->values();
     if (first.isObject()) {
         if (!first.asObject()->asFunction()) return Value(array);
         compare = [&](const Value& a, const Value& b) {
@@ -243,8 +254,9 @@ Value sort(Activation& activation, Object* self, std::span<const Value> args) {
         };
     } else {
         compare = [&](const Value& a, const Value& b) { return compareValues(activation, a, b, flags); };
+        keys = sortKeys(activation, std::move(keys), flags);
     }
-    const auto order = sortedOrder(array->values(), compare, flags);
+    const auto order = sortedOrder(keys, compare, flags);
     if (!order) return 0;
     return finishSort(activation, array, *order, flags);
 }

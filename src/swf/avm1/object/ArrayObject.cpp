@@ -40,10 +40,16 @@ void ArrayObject::setLength(std::int32_t length) {
         // Cuts off the elements in [max(length, 0), old length); names outside that stay.
         const std::size_t from = static_cast<std::size_t>(std::max(length, 0));
         const std::size_t to = static_cast<std::size_t>(std::max(length_, 0));
-        auto& properties = own().inOrder();
-        for (std::size_t i = properties.size(); i-- > 0;) {
-            const auto index = indexOf(properties[i].name);
-            if (index && *index >= from && *index < to && !isProtected(properties[i])) own().remove(&properties[i]);
+        // The properties that stay are put back in their order in one pass: taking the others
+        // out one by one would index the map again for each.
+        std::vector<Property> kept;
+        for (const Property& property : own().inOrder()) {
+            const auto index = indexOf(property.name);
+            if (!index || *index < from || *index >= to || isProtected(property)) kept.push_back(property);
+        }
+        if (kept.size() < own().size()) {
+            own().clear();
+            for (Property& property : kept) own().add(property.name) = std::move(property);
         }
     }
     length_ = length;
