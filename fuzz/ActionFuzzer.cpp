@@ -1,9 +1,13 @@
 // Runs arbitrary bytes as the actions of a movie: decoded by the action reader, then run by the
 // interpreter as the root's frame script and as the frame script of a clip the root places, for
 // a few frames. The first byte chooses the movie's version, so every version's rules are reached.
+// Scripts reach the system's fonts (text fields), so the target runs inside an application on
+// the offscreen platform, as the render tool does.
 #include "swf/format/ActionReader.h"
 #include "swf/movie/Movie.h"
 #include "swf/player/Player.h"
+
+#include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +21,12 @@ swf::Frame frameWith(const swf::SharedActions& actions) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
