@@ -35,10 +35,10 @@ StageObject* propertyClip(Activation& activation, const Value& value) {
 // The property number of GetProperty / SetProperty. A text counts only as a decimal number
 // ("0x13" names no property).
 int propertyIndex(Activation& activation, const Value& value) {
-    if (!value.isString()) return static_cast<int>(activation.toNumber(value));
-    bool ok = false;
-    const double number = value.asString().toDouble(&ok);
-    return ok && std::isfinite(number) ? static_cast<int>(number) : -1;
+    bool ok = true;
+    const double number = value.isString() ? value.asString().toDouble(&ok) : activation.toNumber(value);
+    // Property numbers are small: anything else, NaN and infinities too, names no property.
+    return ok && number > -1 && number < 1000 ? static_cast<int>(number) : -1;
 }
 
 }  // namespace
