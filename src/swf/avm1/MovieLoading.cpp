@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace swf::avm1 {
 namespace {
@@ -83,7 +84,7 @@ void tell(Activation& activation, Object* loader, const char* event, std::initia
 MovieTarget movieTargetOf(Activation& activation, const Value& target) {
     MovieTarget result;
     if (target.isNumber()) {
-        if (std::isfinite(target.asNumber()) && target.asNumber() >= 0)
+        if (target.asNumber() >= 0 && target.asNumber() <= std::numeric_limits<int>::max())
             result.level = static_cast<int>(target.asNumber());
         return result;
     }

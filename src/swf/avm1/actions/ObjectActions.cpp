@@ -20,8 +20,7 @@ namespace {
 std::vector<Value> popArguments(Activation& activation) {
     const double count = activation.toNumber(activation.pop());
     const std::size_t available = activation.vm().stack().size() - activation.stackBase();
-    const std::size_t n =
-        count > 0 && std::isfinite(count) ? std::min<std::size_t>(static_cast<std::size_t>(count), available) : 0;
+    const std::size_t n = count > 0 ? static_cast<std::size_t>(std::min(count, static_cast<double>(available))) : 0;
     std::vector<Value> args;
     args.reserve(n);
     for (std::size_t i = 0; i < n; ++i) args.push_back(activation.pop());
