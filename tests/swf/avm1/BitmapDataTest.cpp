@@ -68,31 +68,30 @@ TEST(BitmapData, ColorBoundsOfPixelsThatDifferLeaveOutALoneTopLeftPixel) {
     EXPECT_EQ(traceOf(script, 8), QStringList({"(x=0, y=0, w=0, h=0)", "(x=0, y=0, w=2, h=2)", "(x=1, y=1, w=1, h=1)"}));
 }
 
+// b.method(b, b.rectangle, {x: 0, y: 0}, more...) with the arguments after the third already
+// pushed (last first): the calls that work on b with itself as the source.
+Actions& callOnItself(Actions& script, const char* method, int more) {
+    const auto pushBitmap = [&] { script.pushString("b").op(GetVariable); };
+    script.pushString("x").pushInt(0).pushString("y").pushInt(0).pushInt(2).op(InitObject);
+    pushBitmap();
+    script.pushString("rectangle").op(GetMember);
+    pushBitmap();
+    script.pushInt(3 + more);
+    pushBitmap();
+    return script.pushString(method).op(CallMethod);
+}
+
 // Dissolves b into red `rounds` times, each call going on from the seed the last one answered,
 // and traces how many pixels are red after each.
 Actions dissolveRounds(int rounds, double numPixels) {
     Actions script = makeBitmap({4, 4, 0, 0xFFCCCCCC});
     script.pushString("seed").pushInt(0).op(SetVariable);
-    const auto pushBitmap = [&] { script.pushString("b").op(GetVariable); };
-    const auto pushOrigin = [&] { script.pushString("x").pushInt(0).pushString("y").pushInt(0).pushInt(2).op(InitObject); };
     for (int round = 0; round < rounds; ++round) {
         script.pushString("seed").push(double(0xFFFF0000)).push(numPixels).pushString("seed").op(GetVariable);
-        pushOrigin();
-        pushBitmap();
-        script.pushString("rectangle").op(GetMember);
-        pushBitmap();
-        script.pushInt(6);
-        pushBitmap();
-        script.pushString("pixelDissolve").op(CallMethod).op(SetVariable);
+        callOnItself(script, "pixelDissolve", 3).op(SetVariable);
         // threshold(b, b.rectangle, origin, "==", red, red) counts the red pixels and changes none
         script.push(double(0xFFFF0000)).push(double(0xFFFF0000)).pushString("==");
-        pushOrigin();
-        pushBitmap();
-        script.pushString("rectangle").op(GetMember);
-        pushBitmap();
-        script.pushInt(6);
-        pushBitmap();
-        script.pushString("threshold").op(CallMethod).op(Trace);
+        callOnItself(script, "threshold", 3).op(Trace);
     }
     return script;
 }
