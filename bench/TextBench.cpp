@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "SwfWriter.h"
+#include "movies/BenchMovies.h"
 #include "swf/render/TextDrawing.h"
 #include "swf/text/FontLibrary.h"
 #include "swf/text/StaticTextLayout.h"
@@ -17,8 +18,7 @@ namespace {
 namespace w = rv::swfwriter;
 namespace text = swf::text;
 
-std::shared_ptr<const swf::Movie> load(const w::Tags& tags) {
-    const QByteArray bytes = w::writeSwf({}, tags);
+std::shared_ptr<const swf::Movie> load(const QByteArray& bytes) {
     return *swf::loadMovie({reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
 }
 
@@ -36,14 +36,14 @@ text::FormattedText page() {
 constexpr text::LayoutOptions kPageOptions{640 * 20, true, true, false, false};
 
 void BM_TextPageLayout(benchmark::State& state) {
-    text::FontLibrary fonts(load(w::Tags().end()), std::make_shared<text::DeviceFonts>());
+    text::FontLibrary fonts(load(w::writeSwf({}, w::Tags().end())), std::make_shared<text::DeviceFonts>());
     const text::FormattedText chars = page();
     for (auto _ : state) benchmark::DoNotOptimize(text::layoutText(chars, kPageOptions, fonts).lines.size());
 }
 BENCHMARK(BM_TextPageLayout)->Unit(benchmark::kMillisecond);
 
 void BM_TextPageFrame(benchmark::State& state) {
-    text::FontLibrary fonts(load(w::Tags().end()), std::make_shared<text::DeviceFonts>());
+    text::FontLibrary fonts(load(w::writeSwf({}, w::Tags().end())), std::make_shared<text::DeviceFonts>());
     const text::TextLayout layout = text::layoutText(page(), kPageOptions, fonts);
     swf::render::GlyphCache glyphs;
     QImage stage(640, 480, QImage::Format_ARGB32_Premultiplied);
@@ -61,22 +61,7 @@ void BM_TextPageFrame(benchmark::State& state) {
 BENCHMARK(BM_TextPageFrame)->Unit(benchmark::kMillisecond);
 
 void BM_StaticTextsFrame(benchmark::State& state) {
-    w::FontDefinition font;
-    font.name = "Outline";
-    for (char16_t c = u'A'; c <= u'Z'; ++c) {
-        w::Shape outline;
-        outline.fill1(1).moveTo(0, 0).lineTo(300, -700).curveTo(400, -800, 600, 0).lineTo(0, 0);
-        font.glyphs.push_back({outline, c, 640, {0, 600, -800, 0}});
-    }
-    font.layout = w::FontLayout{900, 200, 0, {}};
-    w::Tags tags;
-    tags.defineFont2(1, font);
-    for (uint16_t id = 2; id < 202; ++id) {
-        std::vector<w::TextGlyph> glyphs;
-        for (uint32_t i = 0; i < 10; ++i) glyphs.push_back({(id + i) % 26, 180});
-        tags.defineText(id, {0, 2000, -300, 100}, {}, {{1, 280, w::Rgba{20, 20, 80, 255}, 0, 0, glyphs}});
-    }
-    const auto movie = load(tags.end());
+    const auto movie = load(rv::bench::staticTextsMovie());
     text::FontLibrary fonts(movie, std::make_shared<text::DeviceFonts>());
     text::StaticTextCache cache;
     swf::render::GlyphCache glyphCache;

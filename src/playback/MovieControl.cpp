@@ -32,6 +32,10 @@ MovieControl::MovieControl(QWidget* parent) : QWidget(parent) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(PollIntervalMs);
     connect(&timer_, &QTimer::timeout, this, &MovieControl::advance);
+    if (FrameStats::wantedByEnvironment()) {
+        stats_.emplace();
+        statsClock_.start();
+    }
 }
 
 MovieControl::~MovieControl() {
@@ -97,6 +101,7 @@ void MovieControl::advance() {
     const int frames = clock_.due(elapsed_.elapsed(), lead);
     if (frames == 0) return;
     for (int i = 0; i < frames; ++i) player_->tick();
+    if (stats_) stats_->advanced(frames);
     frame_ = player_->currentFrame();
     update();
 }
@@ -177,7 +182,12 @@ void MovieControl::paintEvent(QPaintEvent*) {
     const QTransform toDevice = stageToWidget();
     const swf::render::Backdrop backdrop{opaqueRgba(movieBackground()), opaqueRgba(bands), toDevice.mapRect(stageTwips)};
     // Blend modes read what lies below, so the stage is drawn on a picture of its own first.
+    QElapsedTimer paintTime;
+    paintTime.start();
     painter.drawImage(0, 0, renderer_->drawStage(player_->root(), backdrop, size(), toDevice));
+    if (!stats_) return;
+    const double paintMs = static_cast<double>(paintTime.nsecsElapsed()) / 1e6;
+    if (auto line = stats_->painted(statsClock_.elapsed(), paintMs, clock_.rate())) qInfo().noquote() << *line;
 }
 
 void MovieControl::afterInput() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "playback/FrameClock.h"
+#include "playback/FrameStats.h"
 #include "playback/MovieArea.h"
 
 #include <QElapsedTimer>
@@ -97,6 +98,8 @@ private:
     QTimer timer_;
     QElapsedTimer elapsed_;
     FrameClock clock_;
+    std::optional<FrameStats> stats_;  // counted only when asked for
+    QElapsedTimer statsClock_;
     bool running_ = false;
     bool loop_ = true;
     std::int32_t frame_ = 0;
