@@ -9,9 +9,13 @@
 #include "swf/render/StageTransform.h"
 
 #include "playback/MovieKeys.h"
+#include "playback/MovieTyping.h"
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +27,7 @@ namespace rv {
 namespace {
 // The timer only asks the clock; firing often keeps each frame close to its due time.
 constexpr int PollIntervalMs = 4;
+constexpr int CaretBlinkMs = 500;
 }  // namespace
 
 MovieControl::MovieControl(QWidget* parent) : QWidget(parent) {
@@ -32,6 +37,9 @@ MovieControl::MovieControl(QWidget* parent) : QWidget(parent) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(PollIntervalMs);
     connect(&timer_, &QTimer::timeout, this, &MovieControl::advance);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    caretBlink_.setInterval(CaretBlinkMs);
+    connect(&caretBlink_, &QTimer::timeout, this, &MovieControl::blinkCaret);
     if (FrameStats::wantedByEnvironment()) {
         stats_.emplace();
         statsClock_.start();
@@ -103,6 +111,7 @@ void MovieControl::advance() {
     for (int i = 0; i < frames; ++i) player_->tick();
     if (stats_) stats_->advanced(frames);
     frame_ = player_->currentFrame();
+    followTypingFocus();
     update();
 }
 
@@ -185,6 +194,8 @@ void MovieControl::paintEvent(QPaintEvent*) {
     QElapsedTimer paintTime;
     paintTime.start();
     painter.drawImage(0, 0, renderer_->drawStage(player_->root(), backdrop, size(), toDevice));
+    if (const auto caret = player_->caretRect(); caret && !composition_.isEmpty())
+        drawComposition(painter, composition_, toDevice.mapRect(*caret));
     if (!stats_) return;
     const double paintMs = static_cast<double>(paintTime.nsecsElapsed()) / 1e6;
     if (auto line = stats_->painted(statsClock_.elapsed(), paintMs, clock_.rate())) qInfo().noquote() << *line;
@@ -203,6 +214,30 @@ void MovieControl::afterInput() {
             case swf::Cursor::Arrow: unsetCursor(); break;
         }
     }
+    followTypingFocus();
+    update();
+}
+
+void MovieControl::followTypingFocus() {
+    if (player_ && player_->typingFocused()) {
+        if (!caretBlink_.isActive()) showCaret();
+        return;
+    }
+    caretBlink_.stop();
+    composition_.clear();
+}
+
+void MovieControl::showCaret() {
+    caretOn_ = true;
+    player_->setCaretShown(true);
+    caretBlink_.start();
+    QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+}
+
+void MovieControl::blinkCaret() {
+    if (!player_ || !player_->typingFocused()) return caretBlink_.stop();
+    caretOn_ = !caretOn_;
+    player_->setCaretShown(caretOn_);
     update();
 }
 
@@ -248,6 +283,7 @@ void MovieControl::wheelEvent(QWheelEvent* event) {
 void MovieControl::keyPressEvent(QKeyEvent* event) {
     if (!player_) return QWidget::keyPressEvent(event);
     player_->keyDown(movieKeyOf(event->key(), event->text(), event->modifiers() & Qt::KeypadModifier));
+    if (player_->typingFocused() && typeKey(*player_, *event)) showCaret();
     afterInput();
 }
 
@@ -263,6 +299,26 @@ void MovieControl::focusOutEvent(QFocusEvent* event) {
     if (!player_) return;
     player_->focusLost();
     afterInput();
+}
+
+void MovieControl::inputMethodEvent(QInputMethodEvent* event) {
+    if (!player_ || !player_->typingFocused()) return QWidget::inputMethodEvent(event);
+    composition_ = event->preeditString();
+    if (!event->commitString().isEmpty()) player_->textInput(event->commitString());
+    showCaret();
+    afterInput();
+}
+
+QVariant MovieControl::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const bool typing = player_ && player_->typingFocused();
+    switch (query) {
+        case Qt::ImEnabled: return typing;
+        case Qt::ImCursorRectangle:
+            if (const auto caret = typing ? player_->caretRect() : std::nullopt)
+                return stageToWidget().mapRect(*caret).toAlignedRect();
+            return QRect();
+        default: return QWidget::inputMethodQuery(query);
+    }
 }
 
 bool MovieControl::focusNextPrevChild(bool next) { return player_ ? false : QWidget::focusNextPrevChild(next); }

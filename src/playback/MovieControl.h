@@ -80,6 +80,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Japanese and other composed input: the composition shows at the field's caret, and what
+    // the input method commits is typed into the field.
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     // Tab moves the focus inside the movie, not out of the control.
     bool focusNextPrevChild(bool next) override;
 
@@ -90,6 +94,10 @@ private:
     QPointF toStage(QPointF widgetPoint) const;
     // What an input event's scripts changed: the frame, the picture and the pointer's look.
     void afterInput();
+    // The caret of a focused input field blinks; typing shows it at once.
+    void followTypingFocus();
+    void showCaret();
+    void blinkCaret();
 
     QString moviePath_;
     std::unique_ptr<swf::Player> player_;  // null when no movie is loaded or it could not be read
@@ -100,6 +108,9 @@ private:
     FrameClock clock_;
     std::optional<FrameStats> stats_;  // counted only when asked for
     QElapsedTimer statsClock_;
+    QTimer caretBlink_;
+    bool caretOn_ = false;
+    QString composition_;  // the input method's text not yet committed
     bool running_ = false;
     bool loop_ = true;
     std::int32_t frame_ = 0;

@@ -61,4 +61,35 @@ QByteArray buttonMovie() {
     return writeSwf(header, tags);
 }
 
+QByteArray inputFieldMovie(const QString& goal) {
+    using namespace rv::swfwriter;
+    using swf::ActionCode;
+    constexpr int Px = 20;
+    FontDefinition device;
+    device.name = "_sans";
+    EditTextDefinition field;
+    field.bounds = {0, 100 * Px, 0, 100 * Px};
+    field.border = field.multiline = true;
+    field.font = 1;
+    field.height = 12 * Px;
+    field.color = Rgba{0, 0, 0, 255};
+    // if (field.text == goal) gotoAndStop(2), the goto being the 5 bytes the branch skips
+    Actions onChanged;
+    onChanged.pushString("field").op(ActionCode::GetVariable).pushString("text").op(ActionCode::GetMember);
+    onChanged.pushString(goal).op(ActionCode::Equals2).op(ActionCode::Not).branchIf(5).gotoFrame(1);
+    Actions start;
+    start.pushString("field").op(ActionCode::GetVariable).pushString("onChanged");
+    start.defineFunction(QString(), {}, onChanged).op(ActionCode::SetMember).stop();
+    Placement place;
+    place.character = 2;
+    place.name = QStringLiteral("field");
+    Tags tags;
+    tags.setBackgroundColor({255, 255, 255, 255}).defineFont2(1, device).defineEditText(2, field);
+    tags.placeObject2(place).doAction(start).showFrame().doAction(Actions().stop()).showFrame().end();
+    MovieHeader header;
+    header.version = 8;
+    header.stage = {0, 100 * Px, 0, 100 * Px};
+    return writeSwf(header, tags);
+}
+
 }  // namespace rv::test

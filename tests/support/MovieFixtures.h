@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QString>
 
 namespace rv::test {
 
@@ -17,5 +18,9 @@ QByteArray slidingBarMovie(double frameRate = 30);
 inline constexpr QRgb ButtonUpColor = 0xFF808080, ButtonOverColor = 0xFFFFFF00, ButtonDownColor = 0xFF0000FF;
 inline constexpr QRgb PressedColor = 0xFF00FF00;
 QByteArray buttonMovie();
+
+// A 100x100 pixel stage covered by an input field named "field" (device text, a border). When
+// the field's text becomes `goal`, its onChanged handler sends the movie to its second frame.
+QByteArray inputFieldMovie(const QString& goal);
 
 }  // namespace rv::test

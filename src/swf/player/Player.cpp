@@ -9,7 +9,9 @@
 #include "swf/avm1/input/KeyInput.h"
 #include "swf/avm1/input/MouseInput.h"
 #include "swf/avm1/input/ScriptCall.h"
+#include "swf/runtime/Bounds.h"
 #include "swf/runtime/ButtonObject.h"
+#include "swf/runtime/EditTextObject.h"
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/Stage.h"
 
@@ -207,6 +209,37 @@ void Player::textInput(const QString& text) {
 void Player::textCommand(avm1::TextCommand command) {
     interpreter_->beginFrame();
     avm1::TextTyping(*interpreter_, clipboard_).command(command);
+}
+
+namespace {
+
+EditTextObject* typingField(const avm1::Interpreter& vm) {
+    auto* field = dynamic_cast<EditTextObject*>(vm.input.focus.get());
+    return field && field->editable ? field : nullptr;
+}
+
+}  // namespace
+
+bool Player::typingFocused() const { return typingField(*interpreter_) != nullptr; }
+
+void Player::setCaretShown(bool shown) {
+    if (EditTextObject* field = typingField(*interpreter_)) field->caretShown = shown;
+}
+
+std::optional<QRectF> Player::caretRect() const {
+    const EditTextObject* field = typingField(*interpreter_);
+    if (!field) return std::nullopt;
+    const text::TextLayout& layout = field->layout();
+    const auto [lineIndex, x] = layout.caretAt(field->model().caret());
+    if (lineIndex >= layout.lines.size()) return std::nullopt;
+    // The field shows its lines from the scroll line down, moved left by the sideways scroll.
+    const auto first = static_cast<std::size_t>(std::clamp<int>(field->scroll(), 1, int(layout.lines.size()))) - 1;
+    const text::LayoutLine& line = layout.lines[lineIndex];
+    const Rect box = field->bounds();
+    const QRectF caret(box.xMin - field->hscroll() + x,
+                       box.yMin + line.top - (layout.lines[first].top - layout.lines.front().top), 0,
+                       line.ascent + line.descent);
+    return stageTransformOf(*field).mapRect(caret);
 }
 
 Cursor Player::cursor() {

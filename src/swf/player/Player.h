@@ -8,6 +8,7 @@
 #include "swf/runtime/PlayerHost.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -104,6 +105,12 @@ public:
     // Text typed, and editing commands, for the focused text field.
     void textInput(const QString& text);
     void textCommand(avm1::TextCommand command);
+    // The focused field that takes typing: the window blinks its caret and shows the input
+    // method's composition at it (a rectangle in stage twips). False and none while no input
+    // field has the focus.
+    bool typingFocused() const;
+    void setCaretShown(bool shown);
+    std::optional<QRectF> caretRect() const;
     // What Copy and Cut in a text field fill and Paste reads.
     void setClipboardText(const QString& text) { clipboard_ = text; }
     const QString& clipboardText() const { return clipboard_; }
