@@ -116,6 +116,11 @@ public:
 private:
     DisplayObject* inObject(DisplayObject& object, QPointF local) {
         if (&object == excluded_) return nullptr;
+        if (rules_ && object.kind() != DisplayKind::MovieClip) {
+            // Only clips have a hit area elsewhere or children: for the rest the geometry answers
+            // first, and it is cheaper than asking the scripts whether the object takes the mouse.
+            return hitsLocal(object, local, true) && rules_->takesMouse(object) ? &object : nullptr;
+        }
         if (rules_ && rules_->takesMouse(object)) return hitsArea(object, local) ? &object : nullptr;
         if (auto* clip = dynamic_cast<MovieClip*>(&object)) {
             if (DisplayObject* found = inChildren(clip->children(), local)) return found;

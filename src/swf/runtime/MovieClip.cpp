@@ -37,8 +37,10 @@ DisplayObject* MovieClip::childAt(int depth) const {
 DisplayObject* MovieClip::childNamed(const QString& name, bool caseSensitive) const {
     if (name.isEmpty()) return nullptr;
     const auto sensitivity = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    // Names of another length never match, even ignoring case (case folds letter by letter):
+    // the size check spares the comparison for most children of a crowded clip.
     for (const auto& [depth, child] : children_)
-        if (child->name.compare(name, sensitivity) == 0) return child.get();
+        if (child->name.size() == name.size() && child->name.compare(name, sensitivity) == 0) return child.get();
     return nullptr;
 }
 
