@@ -70,6 +70,15 @@ TEST(KeyEvents, ClipsThenListenersThenKeyPressActions) {
                                       "b keyDown", "a keyDown", "down 37 0", "two key left", "one key left"}));
 }
 
+TEST(KeyEvents, CopiesOfAButtonAnswerAKeyPressOnce) {
+    Tags tags;
+    tags.defineShape(kSquare, rv::test::square(2000)).defineButton2(kButtonOne, tracingButton("one"));
+    tags.placeObject(kButtonOne, 1, Matrix::translation(0, 0)).placeObject(kButtonOne, 2, Matrix::translation(0, 4000));
+    InputRun run(tags.showFrame().end());
+    run.key(65, 'a');
+    EXPECT_EQ(run.lines, QStringList({"one key a"}));
+}
+
 TEST(KeyEvents, CapsLockTogglesOnEachPress) {
     Actions body;
     body.push(static_cast<double>(kCapsLock)).push(1.0).pushString("Key").op(GetVariable);

@@ -78,6 +78,16 @@ TEST(MouseEvents, AClipWithoutButtonHandlersDoesNotTakeClicks) {
     EXPECT_EQ(run.lines, QStringList({"a down"}));
 }
 
+// The root is no button, even with button handlers: clicks go to the clips inside it.
+TEST(MouseEvents, TheRootWithAnOnPressTakesNoClicks) {
+    Actions script;
+    script.pushString("onPress").defineFunction(QString(), {}, Actions().trace("root press"));
+    script.op(swf::ActionCode::SetVariable);
+    InputRun run(twoClips({}, {handler(kPress, "b press")}, script));
+    run.click(150, 150).click(210, 10);
+    EXPECT_EQ(run.lines, QStringList({"b press"}));
+}
+
 TEST(MouseEvents, TheWheelReachesTheListenersWithItsDelta) {
     InputRun run(twoClips({}, {}, mouseListener("onMouseWheel", "wheel")));
     run.player().mouseWheel(-3);

@@ -79,7 +79,9 @@ bool takesMouse(Activation& activation, const DisplayObject& object) {
     switch (object.kind()) {
         case DisplayKind::Button: return !script || switchedOn(activation, script, "enabled");
         case DisplayKind::MovieClip:
-            return script && hasButtonHandler(activation, script) && switchedOn(activation, script, "enabled");
+            // A level never acts as a button: the pointer goes on to the clips inside it.
+            return script && object.parent() && hasButtonHandler(activation, script) &&
+                   switchedOn(activation, script, "enabled");
         case DisplayKind::EditText: {
             const auto* field = dynamic_cast<const EditTextObject*>(&object);
             return field && (field->selectable || field->editable);

@@ -9,6 +9,7 @@
 #include "swf/runtime/Stage.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace swf::avm1 {
 namespace {
@@ -79,16 +80,21 @@ bool KeyInput::keyPress(KeyStroke key) {
     const int pressCode = keyPressCode(key);
     if (pressCode == 0) return false;
     bool taken = false;
+    // Copies of one button answer a key once.
+    std::vector<const void*> answered;
     for (const auto& weak : objectsInEventOrder(vm_.stage())) {
         const auto object = weak.lock();
         if (!object || object->removed()) continue;
         if (auto* button = dynamic_cast<ButtonObject*>(object.get())) {
-            if (MovieClip* parent = button->parent())
-                for (const ButtonAction& action : button->definition().actions)
-                    if (action.keyCode == pressCode) {
-                        vm_.frameActions(*parent, action.actions);
-                        taken = true;
-                    }
+            const void* definition = &button->definition();
+            MovieClip* parent = button->parent();
+            if (!parent || std::ranges::find(answered, definition) != answered.end()) continue;
+            for (const ButtonAction& action : button->definition().actions)
+                if (action.keyCode == pressCode) {
+                    vm_.frameActions(*parent, action.actions);
+                    taken = true;
+                    answered.push_back(definition);
+                }
         } else if (auto* script = static_cast<StageObject*>(object->script)) {
             for (const ClipAction& handler : script->clipActions)
                 if ((handler.events & ClipKeyPress) && handler.keyCode == pressCode) {
