@@ -150,11 +150,54 @@ QByteArray hitTestMovie() {
     return movieOf(tags, {0, 13440, 0, 8640}, 8);
 }
 
+QByteArray movingMasksMovie() {
+    const auto gradient = [](std::vector<GradientStop> stops) {
+        Gradient g;
+        g.stops = std::move(stops);
+        return g;
+    };
+    Shape sky;  // a linear gradient over the whole stage
+    sky.fills = {FillStyle::linear(gradientBox(12800, 9600, 6400, 4800, 90),
+                                   gradient({{0, {20, 30, 90, 255}}, {255, {200, 80, 140, 255}}}))};
+    sky.fill1(1).rectangle({0, 12800, 0, 9600});
+    Shape glow;  // a radial gradient square, the masked content
+    glow.fills = {FillStyle::radial(gradientBox(6000, 6000),
+                                    gradient({{0, {255, 250, 200, 255}}, {120, {250, 140, 40, 255}}, {255, {60, 20, 90, 255}}}))};
+    glow.fill1(1).rectangle({-3000, 3000, -3000, 3000});
+
+    // A clip of 60 frames: a star mask turning over two gradient squares that drift apart.
+    Tags clip;
+    for (int frame = 0; frame < 60; ++frame) {
+        Placement mask;
+        mask.depth = 1;
+        mask.clipDepth = 3;
+        mask.character = frame == 0 ? std::optional<uint16_t>(2) : std::nullopt;
+        mask.move = frame > 0;
+        mask.matrix = Matrix::rotation(frame * 6.0, 4 + (frame % 30) * 0.05);
+        Placement first;
+        first.depth = 2;
+        first.character = frame == 0 ? std::optional<uint16_t>(3) : std::nullopt;
+        first.move = frame > 0;
+        first.matrix = Matrix::translation(-frame * 20, 0);
+        Placement second = first;
+        second.depth = 3;
+        second.matrix = Matrix::rotation(45, 0.8, frame * 20, frame * 10);
+        clip.placeObject2(mask).placeObject2(first).placeObject2(second).showFrame();
+    }
+    Tags tags;
+    tags.defineShape(1, sky, 3).defineShape(2, star(400, 12), 3).defineShape(3, glow, 3);
+    tags.defineSprite(4, clip.end()).placeObject(1, 1, {});
+    for (uint16_t i = 0; i < 6; ++i)
+        tags.placeObject(4, static_cast<uint16_t>(2 + i), Matrix::translation(2200 + (i % 3) * 4200, 2600 + (i / 3) * 4600));
+    return movieOf(tags.showFrame().end());
+}
+
 std::vector<BenchMovie> allBenchMovies() {
     return {{QStringLiteral("text_page"), textPageMovie()},
             {QStringLiteral("static_texts"), staticTextsMovie()},
             {QStringLiteral("thousand_buttons"), thousandButtonsMovie()},
-            {QStringLiteral("hit_tests"), hitTestMovie()}};
+            {QStringLiteral("hit_tests"), hitTestMovie()},
+            {QStringLiteral("moving_masks"), movingMasksMovie()}};
 }
 
 }  // namespace rv::bench

@@ -21,6 +21,9 @@ QByteArray staticTextsMovie();
 QByteArray thousandButtonsMovie();
 // A clip of 100 such stars and a script that tests 1,000 points against their shapes every frame.
 QByteArray hitTestMovie();
+// Six clips of 60 frames at 30 fps, each a turning star mask over two drifting radial
+// gradients, on a linear gradient sky: masks and gradients that change every frame.
+QByteArray movingMasksMovie();
 
 std::vector<BenchMovie> allBenchMovies();
 
