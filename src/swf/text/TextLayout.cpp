@@ -35,7 +35,7 @@ public:
         int start = 0;
         for (int i = 0; i <= text_.size(); ++i) {
             const bool end = i == text_.size();
-            if (!end && !(options_.multiline && isParagraphSeparator(chars[i]))) continue;
+            if (!end && !isParagraphSeparator(chars[i])) continue;
             layoutParagraph(start, i);
             start = i + 1;
         }

@@ -70,8 +70,10 @@ TEST_F(TextLayoutTest, LineBreaking) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(lineRanges(layout(c.text, c.width, format(), c.wrap)), c.lines) << c.text.toStdString();
-    EXPECT_EQ(lineRanges(layout(QStringLiteral("ab\rcd"), 10, format(), true, false)), (Ranges{{0, 5}}))
-        << "a single-line field does not break at line ends";
+    // What keeps a single-line field on one line is how it reads HTML; line ends in its text
+    // (set by a script) break lines as in any field.
+    EXPECT_EQ(lineRanges(layout(QStringLiteral("ab\rcd"), 10, format(), true, false)), (Ranges{{0, 2}, {3, 5}}))
+        << "a single-line field breaks at the line ends of its text";
 }
 
 TEST_F(TextLayoutTest, AlignMarginsIndentAndLeading) {
