@@ -220,7 +220,10 @@ private:
         auto take = [&](const FontFace* face, double size) {
             if (!face) return;
             const double scale = size / face->unitsPerEm();
-            line.ascent = std::max(line.ascent, face->ascent() * scale);
+            // The system's fonts rise a whole number of pixels above the baseline, rounded up.
+            double ascent = face->ascent() * scale;
+            if (!face->embeddedFont()) ascent = std::ceil(ascent / kTwipsPerPixel) * kTwipsPerPixel;
+            line.ascent = std::max(line.ascent, ascent);
             line.descent = std::max(line.descent, face->descent() * scale);
         };
         for (std::size_t k = start; k < end; ++k) take(items[k].face, items[k].size);

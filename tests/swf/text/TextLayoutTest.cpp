@@ -7,6 +7,7 @@
 #include "swf/text/TextLayout.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -48,6 +49,25 @@ protected:
     std::shared_ptr<const swf::Movie> movie_;
     std::unique_ptr<FontLibrary> fonts_;
 };
+
+// Text in the system's fonts stands its baseline a whole number of pixels below the line's top:
+// the font's ascent at the text's size, rounded up. Embedded fonts keep their exact ascent.
+TEST_F(TextLayoutTest, DeviceTextAscentIsRoundedUpToWholePixels) {
+    const LayoutOptions device{1000, false, true, false, false};
+    for (const double size : {11.0, 13.0, 42.0}) {
+        TextFormat f = TextFormat::defaults();
+        f.font = QStringLiteral("_sans");
+        f.size = size;
+        const TextLayout l = layoutText(FormattedText(QStringLiteral("a"), f), device, *fonts_);
+        const FontFace* face = fonts_->device(QStringLiteral("_sans"), false, false);
+        const double exact = face->ascent() * size * 20 / face->unitsPerEm();
+        ASSERT_EQ(l.lines.size(), 1u);
+        EXPECT_EQ(std::fmod(l.lines[0].ascent, 20), 0) << size;
+        EXPECT_GE(l.lines[0].ascent, exact) << size;
+        EXPECT_LT(l.lines[0].ascent - exact, 20) << size;
+    }
+    EXPECT_DOUBLE_EQ(layout(QStringLiteral("a"), 5).lines[0].ascent, 312.5);
+}
 
 TEST_F(TextLayoutTest, LineBreaking) {
     using Ranges = std::vector<std::pair<int, int>>;
