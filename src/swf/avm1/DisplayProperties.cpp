@@ -27,6 +27,13 @@ double toTwips(const DisplayObject& object, double pixels) {
     return object.kind() == DisplayKind::EditText ? std::trunc(pixels * 20) : std::round(pixels * 20);
 }
 
+// How far auto-size moved a text field's left edge, in twips: scripts see the field itself
+// move, so _x follows the edge.
+double autoSizeShift(const DisplayObject& object) {
+    const auto* field = dynamic_cast<const EditTextObject*>(&object);
+    return field ? double(field->bounds().xMin) - field->requestedBounds().xMin : 0;
+}
+
 // A text field's _width and _height size its box, in whole twips, instead of scaling it.
 void setFieldExtent(EditTextObject& field, bool width, double pixels) {
     const auto transform = field.scriptTransform();
@@ -104,7 +111,7 @@ QString slashPath(const DisplayObject& object) {
 Value getDisplayProperty(Activation& activation, DisplayObject& object, int index) {
     const MovieClip* clip = asClip(object);
     switch (index) {
-        case PropX: return object.matrix.tx / 20;
+        case PropX: return (object.matrix.tx + autoSizeShift(object)) / 20;
         case PropY: return object.matrix.ty / 20;
         case PropXScale: return object.scriptTransform().xScale * 100;
         case PropYScale: return object.scriptTransform().yScale * 100;
@@ -166,7 +173,7 @@ void setDisplayProperty(Activation& activation, DisplayObject& object, int index
     switch (index) {
         case PropX:
             if (!std::isfinite(number)) return;
-            object.matrix.tx = toTwips(object, number);
+            object.matrix.tx = toTwips(object, number) - autoSizeShift(object);
             script();
             break;
         case PropY:

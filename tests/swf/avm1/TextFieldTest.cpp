@@ -120,6 +120,33 @@ TEST(TextField, SizesOfTheText) {
     EXPECT_EQ(trace(s), (QStringList{"40", "20", "4", "44", "24", "84"}));
 }
 
+// textWidth and textHeight are whole pixels, the fraction dropped.
+TEST(TextField, SizesOfTheTextAreWholePixels) {
+    ScriptSteps s = withField();
+    s.set(str("boxes.letterSpacing"), 0.33);
+    s.run(str("tf"), str("setNewTextFormat"), {Ref{str("boxes")}});
+    s.set(str("tf.text"), str("abcd"));
+    s.trace(str("tf.textWidth"));
+    EXPECT_EQ(trace(s), QStringList{"41"});  // four times 10.33 pixels
+}
+
+// A field sized to its text from its right edge or its centre moves, as _x shows; setting _x
+// places that moved edge.
+TEST(TextField, AutoSizeMovesTheField) {
+    ScriptSteps s = withField();
+    s.set(str("tf.text"), str("abcd"));
+    s.set(str("tf.autoSize"), str("right"));
+    s.trace(str("tf._x")).trace(str("tf._width"));
+    s.set(str("tf._x"), 0.0);
+    s.trace(str("tf._x"));
+    s.set(str("tf.autoSize"), str("none"));
+    s.set(str("tf.autoSize"), str("center"));
+    s.set(str("tf.text"), str("ab"));
+    s.trace(str("tf._x"));
+    // 100 pixels wide at 10, the text 40 and its gutters 4; then 20 and 4, centred on 22.
+    EXPECT_EQ(trace(s), (QStringList{"66", "44", "0", "10"}));
+}
+
 TEST(TextField, Scrolling) {
     ScriptSteps s = withField();
     s.set(str("tf.multiline"), true);

@@ -69,6 +69,26 @@ TEST_F(TextLayoutTest, DeviceTextAscentIsRoundedUpToWholePixels) {
     EXPECT_DOUBLE_EQ(layout(QStringLiteral("a"), 5).lines[0].ascent, 312.5);
 }
 
+// A movie's own font advances by whole twips: glyphs 513/1024 of a 400-twip em wide take 200.
+TEST_F(TextLayoutTest, EmbeddedGlyphsAdvanceByWholeTwips) {
+    const auto movie = loadWritten(w::Tags().defineFont2(1, boxFont(QStringLiteral("ab"), 513)).end());
+    FontLibrary fonts(movie, std::make_shared<DeviceFonts>());
+    const LayoutOptions options{10000, false, true, false, true};
+    const TextLayout l = layoutText(FormattedText(QStringLiteral("abab"), format()), options, fonts);
+    EXPECT_EQ(l.textWidth, 800);
+    ASSERT_EQ(l.lines.size(), 1u);
+    EXPECT_EQ(l.lines[0].carets[3] - l.lines[0].carets[2], 200);
+}
+
+// Spaces that end a line count in the text's width; an empty text has no height.
+TEST_F(TextLayoutTest, SizeOfTheText) {
+    EXPECT_EQ(layout(QStringLiteral("ab  "), 10).textWidth, 4 * kChar);
+    EXPECT_EQ(layout(QStringLiteral("  "), 10).textWidth, 2 * kChar);
+    EXPECT_EQ(layout(QString(), 10).textHeight, 0);
+    EXPECT_EQ(layout(QStringLiteral(" "), 10).textHeight, kLine);
+    ASSERT_EQ(layout(QString(), 10).lines.size(), 1u) << "the caret's line stays";
+}
+
 TEST_F(TextLayoutTest, LineBreaking) {
     using Ranges = std::vector<std::pair<int, int>>;
     struct Case {
