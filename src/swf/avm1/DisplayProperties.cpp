@@ -5,6 +5,7 @@
 #include "swf/avm1/Interpreter.h"
 #include "swf/avm1/input/Focus.h"
 #include "swf/runtime/Bounds.h"
+#include "swf/runtime/EditTextObject.h"
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/Stage.h"
 
@@ -20,8 +21,32 @@ constexpr std::array<const char*, DisplayPropertyCount> kNames = {
     "_droptarget", "_url",   "_highquality", "_focusrect", "_soundbuftime", "_quality",      "_xmouse",
     "_ymouse"};
 
-// Positions are kept in whole twips, as the player keeps them.
-double toTwips(double pixels) { return std::round(pixels * 20); }
+// Positions are kept in whole twips, as the player keeps them; a text field's are cut toward
+// zero rather than rounded.
+double toTwips(const DisplayObject& object, double pixels) {
+    return object.kind() == DisplayKind::EditText ? std::trunc(pixels * 20) : std::round(pixels * 20);
+}
+
+// How far auto-size moved a text field's left edge, in twips: scripts see the field itself
+// move, so _x follows the edge.
+double autoSizeShift(const DisplayObject& object) {
+    const auto* field = dynamic_cast<const EditTextObject*>(&object);
+    return field ? double(field->bounds().xMin) - field->requestedBounds().xMin : 0;
+}
+
+// A text field's _width and _height size its box, in whole twips, instead of scaling it.
+void setFieldExtent(EditTextObject& field, bool width, double pixels) {
+    const auto transform = field.scriptTransform();
+    const double scale = std::abs(width ? transform.xScale : transform.yScale);
+    if (scale == 0) return;
+    const double twips = std::clamp(std::trunc(pixels * 20 / scale), 0.0, double(INT32_MAX / 2));
+    Rect box = field.bounds();
+    if (width)
+        box.xMax = box.xMin + static_cast<std::int32_t>(twips);
+    else
+        box.yMax = box.yMin + static_cast<std::int32_t>(twips);
+    field.setBounds(box);
+}
 
 QRectF parentBounds(const DisplayObject& object) { return boundsThrough(object, object.matrix.toTransform()); }
 
@@ -86,7 +111,7 @@ QString slashPath(const DisplayObject& object) {
 Value getDisplayProperty(Activation& activation, DisplayObject& object, int index) {
     const MovieClip* clip = asClip(object);
     switch (index) {
-        case PropX: return object.matrix.tx / 20;
+        case PropX: return (object.matrix.tx + autoSizeShift(object)) / 20;
         case PropY: return object.matrix.ty / 20;
         case PropXScale: return object.scriptTransform().xScale * 100;
         case PropYScale: return object.scriptTransform().yScale * 100;
@@ -148,12 +173,12 @@ void setDisplayProperty(Activation& activation, DisplayObject& object, int index
     switch (index) {
         case PropX:
             if (!std::isfinite(number)) return;
-            object.matrix.tx = toTwips(number);
+            object.matrix.tx = toTwips(object, number) - autoSizeShift(object);
             script();
             break;
         case PropY:
             if (!std::isfinite(number)) return;
-            object.matrix.ty = toTwips(number);
+            object.matrix.ty = toTwips(object, number);
             script();
             break;
         case PropXScale:
@@ -180,6 +205,11 @@ void setDisplayProperty(Activation& activation, DisplayObject& object, int index
         }
         case PropWidth:
         case PropHeight: {
+            if (auto* field = dynamic_cast<EditTextObject*>(&object)) {
+                setFieldExtent(*field, index == PropWidth, number);
+                script();
+                break;
+            }
             const QRectF own = localBounds(object);
             const double extent = index == PropWidth ? own.width() : own.height();
             if (extent <= 0) return;

@@ -28,8 +28,9 @@ std::optional<int> levelOf(const QString& name) {
 bool place(Interpreter& vm, const MovieTarget& target, const std::shared_ptr<MovieClip>& clip, bool isMovie) {
     Stage& stage = vm.stage();
     if (target.level >= 0) {
-        // The opened movie stays at level 0: replacing it would end the run.
-        if (target.level == 0 || !isMovie) return false;
+        // A movie loaded into level 0 takes the opened one's place; the stage keeps its size
+        // and frame rate.
+        if (!isMovie) return false;
         stage.loadLevel(target.level, clip->moviePointer());
         return true;
     }

@@ -24,6 +24,17 @@
 #include <cstdio>
 
 namespace swf {
+namespace {
+
+enum class MouseEvent { Move, LeftDown, OtherButton };
+
+// The mouse takes the focus rectangle away: in movies before SWF 9 whenever it moves or its left
+// or right button goes down or up; from SWF 9 on only when its left button goes down.
+void hideFocusRect(Stage& stage, MouseEvent event) {
+    if (stage.movie().header.version < 9 || event == MouseEvent::LeftDown) stage.focusHighlight = {};
+}
+
+}  // namespace
 
 void SimulatedHost::trace(const QString& line) {
     if (traceSink) traceSink(line);
@@ -158,22 +169,22 @@ std::int64_t Player::frameSamples(std::int64_t frame) const {
 
 void Player::mouseMove(QPointF stagePoint) {
     mouseSeen_ = true;
-    stage_->focusHighlight = {};
+    hideFocusRect(*stage_, MouseEvent::Move);
     interpreter_->beginFrame();
     avm1::MouseInput(*interpreter_).move(stagePoint);
 }
 
-// The left and right buttons take the focus rectangle away; the middle one leaves it.
 void Player::mouseDown(QPointF stagePoint, MouseButton button) {
     mouseSeen_ = true;
-    if (button != MouseButton::Middle) stage_->focusHighlight = {};
+    if (button != MouseButton::Middle)
+        hideFocusRect(*stage_, button == MouseButton::Left ? MouseEvent::LeftDown : MouseEvent::OtherButton);
     interpreter_->beginFrame();
     if (button == MouseButton::Left) avm1::MouseInput(*interpreter_).press(stagePoint);
 }
 
 void Player::mouseUp(QPointF stagePoint, MouseButton button) {
     mouseSeen_ = true;
-    if (button != MouseButton::Middle) stage_->focusHighlight = {};
+    if (button != MouseButton::Middle) hideFocusRect(*stage_, MouseEvent::OtherButton);
     interpreter_->beginFrame();
     if (button == MouseButton::Left) avm1::MouseInput(*interpreter_).release(stagePoint);
 }

@@ -33,6 +33,20 @@ double scaleOf(const QTransform& transform) {
                      2);
 }
 
+// The area the focus rectangle frames: a button's is where it takes the pointer (its hit-test
+// state), whatever state it shows; anything else's is what it shows.
+QRectF focusBounds(const DisplayObject& object, const QTransform& toDevice) {
+    const QTransform toSpace = stageTransformOf(object) * toDevice;
+    const auto* button = dynamic_cast<const ButtonObject*>(&object);
+    if (!button) return boundsThrough(object, toSpace);
+    QRectF bounds;
+    for (const auto& [depth, child] : button->hitArea()) {
+        const QRectF part = boundsThrough(*child, child->matrix.toTransform() * toSpace);
+        bounds = bounds.isNull() ? part : part.isNull() ? bounds : bounds.united(part);
+    }
+    return bounds;
+}
+
 Qt::PenCapStyle capOf(CapStyle cap) {
     switch (cap) {
         case CapStyle::None: return Qt::FlatCap;
@@ -127,7 +141,7 @@ void Renderer::drawTree(Surface& surface, const MovieClip& root, const QTransfor
 
 // Three pixels of yellow inside the focused object's bounds, drawn over everything.
 void Renderer::drawFocusRect(QPainter& painter, const DisplayObject& object, const QTransform& toDevice) {
-    const QRectF bounds = boundsThrough(object, stageTransformOf(object) * toDevice);
+    const QRectF bounds = focusBounds(object, toDevice);
     if (bounds.isNull()) return;
     constexpr int Width = 3;
     const QRect box = bounds.toRect();

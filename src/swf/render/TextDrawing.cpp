@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace swf::render {
 namespace {
@@ -144,6 +145,47 @@ void drawCaret(QPainter& painter, const text::TextLayout& layout, int index, con
     painter.drawLine(QPointF(x, line.top), QPointF(x, line.top + line.ascent + line.descent));
 }
 
+// Where a field's box falls on whole pixels when it is neither turned nor skewed: its corner
+// and its size each rounded to the nearest pixel, halves to even.
+std::optional<QRect> pixelBox(const QRectF& box, const QTransform& toDevice) {
+    if (toDevice.type() > QTransform::TxScale) return std::nullopt;
+    const QRectF device = toDevice.mapRect(box);
+    const auto pixel = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+    return QRect(pixel(device.left()), pixel(device.top()), pixel(device.width()), pixel(device.height()));
+}
+
+// The background and the border. On whole pixels they are drawn unsmoothed, as the player draws
+// them: the border runs along the box's left and top edges and just outside its right and
+// bottom ones, leaving out the far corner.
+void drawBox(QPainter& painter, const TextFieldView& field, const ColorTransform& colors, const QRectF& box,
+             const QTransform& toDevice) {
+    const QColor background = transformed(field.backgroundColor, colors);
+    const QColor border = transformed(field.borderColor, colors);
+    const std::optional<QRect> pixels = pixelBox(box, toDevice);
+    if (!pixels) {
+        if (field.background) painter.fillRect(box, background);
+        if (!field.border) return;
+        QPen pen(border, 0);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(0, 0, -20, -20));
+        return;
+    }
+    const QRect& r = *pixels;
+    painter.save();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (field.background) painter.fillRect(r, background);
+    if (field.border) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width() + 1, 1), border);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height() + 1), border);
+        painter.fillRect(QRect(r.left() + r.width(), r.top(), 1, r.height()), border);
+        painter.fillRect(QRect(r.left(), r.top() + r.height(), r.width(), 1), border);
+    }
+    painter.restore();
+}
+
 }  // namespace
 
 void drawTextField(QPainter& painter, const TextFieldView& field, const QTransform& toDevice,
@@ -151,19 +193,7 @@ void drawTextField(QPainter& painter, const TextFieldView& field, const QTransfo
     const QRectF box(field.bounds.xMin, field.bounds.yMin, field.bounds.width(), field.bounds.height());
     painter.save();
     painter.setTransform(toDevice);
-    if (field.background || field.border) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(field.background ? QBrush(transformed(field.backgroundColor, colors)) : QBrush());
-        painter.drawRect(box);
-    }
-    if (field.border) {
-        // A one-pixel line inside the bounds, whatever the scale.
-        QPen pen(transformed(field.borderColor, colors), 0);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(box.adjusted(0, 0, -20, -20));
-    }
+    drawBox(painter, field, colors, box, toDevice);
     if (field.layout && !field.layout->lines.empty()) {
         const text::TextLayout& layout = *field.layout;
         painter.setClipRect(box, Qt::IntersectClip);

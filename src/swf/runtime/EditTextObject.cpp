@@ -2,7 +2,6 @@
 
 #include "swf/runtime/Stage.h"
 #include "swf/text/FieldDefinition.h"
-#include "swf/text/HtmlText.h"
 #include "swf/text/HtmlWriter.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@ namespace swf {
 EditTextObject::EditTextObject(Stage& stage, std::shared_ptr<const Movie> movie, const EditText* definition)
     : DisplayObject(stage, DisplayKind::EditText), movie_(std::move(movie)) {
     if (!definition) {
+        options.multiline = false;
         model_.setText(text::FormattedText(QString(), model_.newTextFormat()));
         return;
     }
@@ -34,16 +34,23 @@ void EditTextObject::setText(const QString& text) { model_.setText(text::Formatt
 
 void EditTextObject::setHtmlText(const QString& html) {
     if (!this->html) return setText(html);
+    const int version = movie_->header.version;
     // Before SWF 8 HTML text starts its paragraphs left-aligned, and text added later follows.
-    if (movie_->header.version < 8) {
+    if (version < 8) {
         text::TextFormat left = model_.newTextFormat();
         left.align = TextAlign::Left;
         model_.setNewTextFormat(left);
     }
-    model_.setText(text::parseHtml(html, model_.newTextFormat(), {condenseWhite}));
+    const text::HtmlOptions reading = text::htmlOptions(options.multiline, condenseWhite, version);
+    model_.setText(text::parseHtml(html, model_.newTextFormat(), reading));
 }
 
-QString EditTextObject::htmlText() const { return html ? text::writeHtml(model_.text()) : text(); }
+QString EditTextObject::htmlText() const {
+    if (!html) return text();
+    // SWF 6 movies see an empty field's HTML as empty too.
+    if (text().isEmpty() && movie_->header.version <= 6) return QString();
+    return text::writeHtml(model_.text());
+}
 
 text::CachedLayout::Sized EditTextObject::sized() const {
     return layout_.get(model_, options, bounds_, autoSize, stage().fonts().of(movie_));

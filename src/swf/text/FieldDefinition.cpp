@@ -1,7 +1,5 @@
 #include "swf/text/FieldDefinition.h"
 
-#include "swf/text/HtmlText.h"
-
 namespace swf::text {
 
 TextFormat initialFormat(const EditText& field, const Movie& movie) {
@@ -30,10 +28,21 @@ TextFormat initialFormat(const EditText& field, const Movie& movie) {
 }
 
 FormattedText initialText(const EditText& field, const Movie& movie) {
-    const TextFormat format = initialFormat(field, movie);
+    TextFormat format = initialFormat(field, movie);
     const QString text = field.initialText.value_or(QString());
-    if (field.html) return parseHtml(text, format);
-    return FormattedText(text, format);
+    if (!field.html) return FormattedText(text, format);
+    // HTML text is plain unless its tags say otherwise, whatever the style of the field's font.
+    format.bold = false;
+    format.italic = false;
+    return parseHtml(text, format, htmlOptions(field.multiline, false, movie.header.version));
+}
+
+HtmlOptions htmlOptions(bool multiline, bool condenseWhite, int swfVersion) {
+    const bool swf6 = swfVersion <= 6;
+    return {.condenseWhite = condenseWhite,
+            .keepFinalBreak = multiline || swf6,
+            .dropBlankText = swf6,
+            .paragraphs = multiline || swfVersion < 8};
 }
 
 LayoutOptions layoutOptions(const EditText& field) {

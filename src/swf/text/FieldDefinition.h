@@ -5,6 +5,7 @@
 #include "swf/format/Text.h"
 #include "swf/movie/Movie.h"
 #include "swf/text/FormattedText.h"
+#include "swf/text/HtmlText.h"
 #include "swf/text/TextLayout.h"
 
 namespace swf::text {
@@ -14,5 +15,8 @@ namespace swf::text {
 TextFormat initialFormat(const EditText& field, const Movie& movie);
 FormattedText initialText(const EditText& field, const Movie& movie);
 LayoutOptions layoutOptions(const EditText& field);
+
+// How a field reads HTML: movies of SWF 6 and older read it in their own way.
+HtmlOptions htmlOptions(bool multiline, bool condenseWhite, int swfVersion);
 
 }  // namespace swf::text

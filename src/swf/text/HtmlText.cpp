@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace swf::text {
 namespace {
 
@@ -120,6 +122,7 @@ public:
     void tag(const Tag& tag) {
         if (tag.closing) return close(tag.name);
         if (tag.name == u"br" || tag.name == u"sbr") {
+            if (!options_.paragraphs) return;
             flushBreak();
             out_.append(QStringLiteral("\r"), format());
             return;
@@ -151,6 +154,7 @@ public:
     }
 
     FormattedText finish() {
+        if (options_.keepFinalBreak) flushBreak();
         // A text that is only the format of its last tag keeps that format for typing.
         if (out_.isEmpty()) out_ = FormattedText(QString(), format());
         return std::move(out_);
@@ -170,8 +174,8 @@ private:
         out_.append(QStringLiteral(" "), format());
     }
 
-    // A paragraph ends when the next one has something in it, so text never ends in a break
-    // that only a closing tag made.
+    // A closing paragraph tag leaves its break pending: it is written when more follows, or at
+    // the end when the options keep the final break.
     void flushBreak() {
         if (!pendingBreak_) return;
         pendingBreak_ = false;
@@ -179,6 +183,7 @@ private:
     }
 
     void startParagraph() {
+        if (!options_.paragraphs) return;
         flushBreak();
         if (!out_.isEmpty() && !isParagraphSeparator(out_.text().back())) out_.append(QStringLiteral("\r"), format());
     }
@@ -186,9 +191,12 @@ private:
     void close(const QString& name) {
         for (std::size_t i = stack_.size(); i-- > 1;) {
             if (stack_[i].name != name) continue;
-            if (name == u"p" || name == u"li") {
+            if (options_.paragraphs && (name == u"p" || name == u"li")) {
+                // The break takes the format of the paragraph's last character, as the
+                // character typed at the paragraph's end would.
                 pendingBreak_ = true;
-                breakFormat_ = stack_[i].format;
+                const bool ended = out_.isEmpty() || isParagraphSeparator(out_.text().back());
+                breakFormat_ = ended ? stack_[i].format : out_.formatAt(out_.size() - 1);
             }
             stack_.resize(i);
             return;
@@ -274,7 +282,9 @@ FormattedText parseHtml(const QString& html, const TextFormat& base, const HtmlO
     while (i < html.size()) {
         const qsizetype open = html.indexOf(u'<', i);
         const qsizetype textEnd = open < 0 ? html.size() : open;
-        if (textEnd > i) builder.text(decodeEntities(QStringView(html).mid(i, textEnd - i)));
+        const QStringView between = QStringView(html).mid(i, textEnd - i);
+        if (!between.isEmpty() && !(options.dropBlankText && std::all_of(between.begin(), between.end(), isSpace)))
+            builder.text(decodeEntities(between));
         if (open < 0) break;
         if (QStringView(html).mid(open).startsWith(u"<!--")) {
             const qsizetype end = html.indexOf(QStringLiteral("-->"), open + 4);

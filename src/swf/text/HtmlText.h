@@ -10,6 +10,14 @@ namespace swf::text {
 
 struct HtmlOptions {
     bool condenseWhite = false;  // runs of white space become one space
+    // The break a closing </p> or </li> leaves at the very end stays (multiline fields, and
+    // every field of a SWF 6 movie); otherwise text ends with its last paragraph's characters.
+    bool keepFinalBreak = false;
+    // Text between two tags that is only white space is dropped, as SWF 6 movies read HTML.
+    bool dropBlankText = false;
+    // False: <p>, <li> and <br> break no lines, as in a single-line field (line ends in the
+    // source still do).
+    bool paragraphs = true;
 };
 
 FormattedText parseHtml(const QString& html, const TextFormat& base, const HtmlOptions& options = {});

@@ -109,6 +109,8 @@ public:
                        : QStringLiteral("<P ALIGN=\"%1\">").arg(alignText(p.align.value_or(TextAlign::Left)));
         fonts_.push_back(FontAttributes::of(p));
         out_ += fonts_.back().tagAgainst(nullptr);
+        // An empty paragraph still shows the style of its break.
+        if (start == end && end < text.size()) piece(text.formatAt(end), {});
         int from = start;
         for (const FormatRun& run : text.runs()) {
             const int to = std::min(run.end, end);
@@ -199,6 +201,8 @@ QString writeHtml(const FormattedText& text) {
     int start = 0;
     for (int i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !isParagraphSeparator(text.text()[i])) continue;
+        // A break at the end closes the last paragraph; no empty one follows it.
+        if (i == text.size() && start == i && i > 0) break;
         ParagraphWriter(out).write(text, start, i);
         start = i + 1;
     }

@@ -35,11 +35,12 @@ public:
         int start = 0;
         for (int i = 0; i <= text_.size(); ++i) {
             const bool end = i == text_.size();
-            if (!end && !(options_.multiline && isParagraphSeparator(chars[i]))) continue;
+            if (!end && !isParagraphSeparator(chars[i])) continue;
             layoutParagraph(start, i);
             start = i + 1;
         }
-        out_.textHeight = top_ - kGutter;
+        // An empty text has its line for the caret but no height.
+        out_.textHeight = text_.isEmpty() ? 0 : top_ - kGutter;
         return std::move(out_);
     }
 
@@ -86,7 +87,9 @@ private:
         if (item.c == U'\t') return nextTabStop(x) - x;
         double width = item.format->letterSpacing.value_or(0) * kTwipsPerPixel;
         if (!item.glyph) return width;
-        width += item.face->advance(*item.glyph) * item.scale();
+        // A movie's own font advances by whole twips, the fraction dropped.
+        const double glyphAdvance = item.face->advance(*item.glyph) * item.scale();
+        width += item.face->embeddedFont() ? std::floor(glyphAdvance) : glyphAdvance;
         if (k + 1 < items.size() && item.format->kerning.value_or(false)) {
             const Item& next = items[k + 1];
             if (next.face == item.face && next.glyph && next.size == item.size)
@@ -135,15 +138,17 @@ private:
         } while (start < items.size());
     }
 
-    // Advances, the width without the white space the line ends in, and the spaces inside.
+    // Advances, the width with and without the white space the line ends in, and the spaces
+    // inside.
     struct Measured {
         std::vector<double> advances;
+        double full = 0;
         double inked = 0;
         int innerSpaces = 0;
     };
 
     Measured measure(const std::vector<Item>& items, std::size_t start, std::size_t end) const {
-        Measured m{std::vector<double>(end - start), 0, 0};
+        Measured m{std::vector<double>(end - start), 0, 0, 0};
         double x = 0;
         for (std::size_t k = start; k < end; ++k) {
             m.advances[k - start] = advance(items, k, x);
@@ -152,6 +157,7 @@ private:
         }
         for (std::size_t k = start; k + 1 < end; ++k)
             if (items[k].c == U' ' && x > 0 && m.advances[k - start] > 0) ++m.innerSpaces;
+        m.full = x;
         return m;
     }
 
@@ -181,7 +187,8 @@ private:
         line.left = kGutter + left + offset;
         line.top = top_;
         top_ += line.height();
-        out_.textWidth = std::max(out_.textWidth, left + measured.inked);
+        // Spaces at the end of a line count in the text's width, though alignment ignores them.
+        out_.textWidth = std::max(out_.textWidth, left + measured.full);
         placeGlyphs(items, start, end, measured.advances, extraPerSpace, line);
         out_.lines.push_back(std::move(line));
     }
@@ -220,7 +227,10 @@ private:
         auto take = [&](const FontFace* face, double size) {
             if (!face) return;
             const double scale = size / face->unitsPerEm();
-            line.ascent = std::max(line.ascent, face->ascent() * scale);
+            // The system's fonts rise a whole number of pixels above the baseline, rounded up.
+            double ascent = face->ascent() * scale;
+            if (!face->embeddedFont()) ascent = std::ceil(ascent / kTwipsPerPixel) * kTwipsPerPixel;
+            line.ascent = std::max(line.ascent, ascent);
             line.descent = std::max(line.descent, face->descent() * scale);
         };
         for (std::size_t k = start; k < end; ++k) take(items[k].face, items[k].size);

@@ -75,7 +75,7 @@ Rect autoSizedBounds(const Rect& bounds, const TextLayout& layout, AutoSize auto
 struct LayoutOptions {
     double width = 0;  // the field's width; wrapped lines end a gutter before its right edge
     bool wordWrap = false;
-    bool multiline = true;    // false: line breaks in the text do not break lines
+    bool multiline = true;    // false: HTML paragraphs do not break lines, nor does typing Enter
     bool password = false;    // every character shows as an asterisk
     bool embedFonts = false;  // faces are the movie's fonts named by the format; else device fonts
     bool operator==(const LayoutOptions&) const = default;

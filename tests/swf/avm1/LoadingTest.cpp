@@ -161,6 +161,21 @@ TEST(Loading, AddressesAreFileNamesAndOldReferencesFindTheLoadedClip) {
               (QStringList{QStringLiteral("child")} + expected));
 }
 
+// A movie loaded into level 0 replaces the opened one, which runs no more of its frames; what
+// is set on the stage stays.
+TEST(Loading, AMovieLoadedIntoLevelZeroReplacesTheOpenedOne) {
+    ScriptSteps first;
+    first.set(QStringLiteral("_focusrect"), false);
+    first.run(QStringLiteral("_root"), QStringLiteral("loadMovie"), {QStringLiteral("child.swf")});
+    Tags child;
+    child.doAction(Actions().trace(QStringLiteral("child")).pushString(QStringLiteral("_focusrect")).op(0x1C).trace())
+        .showFrame()
+        .end();
+    EXPECT_EQ(traceWithFiles(first, Actions().trace(QStringLiteral("opened movie, frame 2")),
+                             {{QStringLiteral("child.swf"), movieBytes(child)}}),
+              (QStringList{QStringLiteral("child"), QStringLiteral("false")}));
+}
+
 // XML and LoadVars keep their byte counts through `delete`.
 TEST(Loading, ByteCountsOfLoadedDataCannotBeDeleted) {
     ScriptSteps first;

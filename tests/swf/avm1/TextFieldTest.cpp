@@ -58,6 +58,17 @@ TEST(TextField, CreateTextField) {
     EXPECT_EQ(trace(s, 7).mid(0, 2), (QStringList{"undefined", "2"}));
 }
 
+// A field keeps its position and size in whole twips, cut toward zero; its _width and _height
+// size its box rather than scale it.
+TEST(TextField, PositionAndSizeInWholeTwips) {
+    ScriptSteps s;
+    s.run(str("_root"), str("createTextField"), {str("a"), 1.0, 0.0, 0.0, 10.0, 10.0});
+    s.set(str("a._x"), 2.1).set(str("a._y"), 3.94).set(str("a._width"), 2.1).set(str("a._height"), 3.94);
+    for (const char* property : {"a._x", "a._y", "a._width", "a._height", "a._xscale", "a._yscale"})
+        s.trace(str(property));
+    EXPECT_EQ(trace(s), (QStringList{"2.1", "3.9", "2.1", "3.9", "100", "100"}));
+}
+
 TEST(TextField, Properties) {
     struct Case {
         const char* property;
@@ -107,6 +118,33 @@ TEST(TextField, SizesOfTheText) {
     s.set(str("tf.text"), str("abcdefgh"));
     s.trace(str("tf._width"));
     EXPECT_EQ(trace(s), (QStringList{"40", "20", "4", "44", "24", "84"}));
+}
+
+// textWidth and textHeight are whole pixels, the fraction dropped.
+TEST(TextField, SizesOfTheTextAreWholePixels) {
+    ScriptSteps s = withField();
+    s.set(str("boxes.letterSpacing"), 0.33);
+    s.run(str("tf"), str("setNewTextFormat"), {Ref{str("boxes")}});
+    s.set(str("tf.text"), str("abcd"));
+    s.trace(str("tf.textWidth"));
+    EXPECT_EQ(trace(s), QStringList{"41"});  // four times 10.33 pixels
+}
+
+// A field sized to its text from its right edge or its centre moves, as _x shows; setting _x
+// places that moved edge.
+TEST(TextField, AutoSizeMovesTheField) {
+    ScriptSteps s = withField();
+    s.set(str("tf.text"), str("abcd"));
+    s.set(str("tf.autoSize"), str("right"));
+    s.trace(str("tf._x")).trace(str("tf._width"));
+    s.set(str("tf._x"), 0.0);
+    s.trace(str("tf._x"));
+    s.set(str("tf.autoSize"), str("none"));
+    s.set(str("tf.autoSize"), str("center"));
+    s.set(str("tf.text"), str("ab"));
+    s.trace(str("tf._x"));
+    // 100 pixels wide at 10, the text 40 and its gutters 4; then 20 and 4, centred on 22.
+    EXPECT_EQ(trace(s), (QStringList{"66", "44", "0", "10"}));
 }
 
 TEST(TextField, Scrolling) {
@@ -312,9 +350,12 @@ TEST(TextField, TextSnapshotSearchesAndSelectsTheClipsStaticText) {
     s.call(str("snap"), str("getSelected"), {0.0, 1.0}).traceResult();
     s.call(str("snap"), str("getSelected"), {0.0, 2.0}).traceResult();
     s.call(str("snap"), str("getSelectedText")).traceResult();
+    // Without characters there is no text, not even an empty one.
+    s.makeNew(str("none"), str("TextSnapshot"), {});
+    s.call(str("none"), str("getText"), {0.0, 100.0}).traceResult();
     tags.placeObject2(placed(3, QStringLiteral("first"))).placeObject2(later).doAction(s).showFrame().end();
     EXPECT_EQ(traceOfMovie(tags, 8, 1), (QStringList{"[type Function]", "7", "ABCDEFG", "CDE", "3", "-1", "-1", "-1",
-                                                     "undefined", "false", "true", "BC"}));
+                                                     "undefined", "false", "true", "BC", "undefined"}));
 }
 
 // The properties SWF 8 added cannot be set by newer movies; older ones keep their own values there.

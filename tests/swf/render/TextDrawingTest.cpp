@@ -216,7 +216,10 @@ TEST_F(TextDrawingTest, FieldBorderBackgroundClipAndScroll) {
     }
     EXPECT_EQ(first.pixelColor(10, 20), QColor(0, 0, 255)) << "left border";
     EXPECT_EQ(first.pixelColor(30, 10), QColor(0, 0, 255)) << "top border";
-    EXPECT_EQ(first.pixelColor(59, 20), QColor(0, 0, 255)) << "right border";
+    EXPECT_EQ(first.pixelColor(60, 20), QColor(0, 0, 255)) << "right border, just outside the box";
+    EXPECT_EQ(first.pixelColor(59, 20), QColor(200, 200, 200)) << "the background reaches the box's edge";
+    EXPECT_EQ(first.pixelColor(10, 40), QColor(0, 0, 255)) << "bottom border, just outside the box";
+    EXPECT_EQ(first.pixelColor(60, 40), QColor(Qt::white)) << "the far corner stays out";
     EXPECT_EQ(first.pixelColor(5, 5), QColor(Qt::white)) << "outside";
     EXPECT_EQ(first.pixelColor(70, 20), QColor(Qt::white)) << "text does not spill out";
     // Line 1's "a" box: 2 px gutter, baseline at 2 + 31.25: the box spans y 13..33 there.
@@ -226,6 +229,35 @@ TEST_F(TextDrawingTest, FieldBorderBackgroundClipAndScroll) {
     // Scrolled by a line: "a" alone.
     EXPECT_EQ(second.pixelColor(20, 30), QColor(Qt::black));
     EXPECT_EQ(second.pixelColor(50, 30), QColor(200, 200, 200));
+}
+
+// A background not turned or skewed fills whole pixels: its corner and its size each rounded,
+// halves to even, with no smoothed edge.
+TEST_F(TextDrawingTest, BackgroundOnWholePixels) {
+    swf::render::TextFieldView view;
+    view.background = true;
+    view.backgroundColor = {0, 0, 255, 255};
+    view.bounds = {0, 273, 0, 273};  // 13.65 pixels square
+    struct Case {
+        double x, y;   // where the field's origin falls, in pixels
+        QRect filled;  // the pixels filled
+    };
+    const Case cases[] = {
+        {10.5, 10.5, QRect(10, 10, 14, 14)},  // halves to even; 13.65 rounds to 14
+        {11.5, 11.5, QRect(12, 12, 14, 14)},
+        {20.4, 20.6, QRect(20, 21, 14, 14)},
+    };
+    for (const Case& c : cases) {
+        QImage image = canvas(60, 60);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        swf::render::drawTextField(painter, view, kPixels * QTransform::fromTranslate(c.x, c.y), {}, glyphs_);
+        painter.end();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(image.pixelColor(x, y), c.filled.contains(x, y) ? QColor(0, 0, 255) : QColor(Qt::white))
+                    << "at (" << x << ", " << y << ") for origin " << c.x << ", " << c.y;
+    }
 }
 
 TEST_F(TextDrawingTest, SelectionAndCaret) {

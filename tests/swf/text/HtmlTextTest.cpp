@@ -81,6 +81,43 @@ TEST(HtmlText, CondenseWhite) {
     EXPECT_EQ(text.text(), QStringLiteral("a b c "));
 }
 
+TEST(HtmlText, ReadingOptions) {
+    struct Case {
+        const char* html;
+        HtmlOptions options;
+        QString text;
+    };
+    const HtmlOptions keep{.keepFinalBreak = true};
+    const HtmlOptions swf6{.keepFinalBreak = true, .dropBlankText = true};
+    const Case cases[] = {
+        {"<p>test</p>", {}, QStringLiteral("test")},
+        {"<p>test</p>", keep, QStringLiteral("test\r")},
+        {"<p></p>", keep, QStringLiteral("\r")},
+        {"<li>a</li><li>b</li>", keep, QStringLiteral("a\rb\r")},
+        {"<b>test</b>\n", keep, QStringLiteral("test\r")},
+        {"<b>test</b>\n", swf6, QStringLiteral("test")},
+        {" <b> </b> ", swf6, QString()},
+        {"<p>\n</p>", swf6, QStringLiteral("\r")},
+        {"<b> test </b>", swf6, QStringLiteral(" test ")},
+        {"test\n", swf6, QStringLiteral("test\r")},
+        {"&nbsp;", swf6, QStringLiteral("\u00A0")},
+        {"<p>a</p><li>b</li>c<br>d\ne", {.paragraphs = false}, QStringLiteral("abcd\re")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseHtml(QString::fromUtf8(c.html), TextFormat::defaults(), c.options).text(), c.text) << c.html;
+}
+
+// A paragraph's break takes the format of the paragraph's last character, tags inside the
+// paragraph included.
+TEST(HtmlText, BreakTakesTheLastCharactersFormat) {
+    const FormattedText text =
+        parseHtml(QStringLiteral("<p><font kerning='1' color='#ff0000'>a</font></p><p>b</p>"), TextFormat::defaults());
+    ASSERT_EQ(text.text(), QStringLiteral("a\rb"));
+    EXPECT_EQ(text.formatAt(1).kerning, true);
+    EXPECT_EQ(text.formatAt(1).color, (swf::Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(text.formatOf(0, 2).kerning, true);
+}
+
 TEST(HtmlText, EmptyMarkupKeepsTheFormatForTyping) {
     const FormattedText text = parseHtml(QStringLiteral("<font size='30'></font><b>"), TextFormat::defaults());
     EXPECT_TRUE(text.isEmpty());

@@ -40,6 +40,8 @@ TEST(HtmlWriter, Paragraphs) {
                             f.leading = 2;
                             f.tabStops = std::vector<double>{1, 2, 3};
                         }));
+    FormattedText boldBreak(QStringLiteral("\rx"), TextFormat::defaults());
+    boldBreak.applyFormat(0, 1, with([](TextFormat& f) { f.bold = true; }));
     FormattedText centred(QStringLiteral("c"), TextFormat::defaults());
     centred.applyFormat(0, 1, with([](TextFormat& f) { f.align = swf::TextAlign::Center; }));
     const Case cases[] = {
@@ -47,6 +49,12 @@ TEST(HtmlWriter, Paragraphs) {
         {"empty text", FormattedText(QString(), TextFormat::defaults()), paragraph(QString())},
         {"a paragraph per line, empty ones too", FormattedText(QStringLiteral("a\r\rb"), TextFormat::defaults()),
          paragraph(QStringLiteral("a")) + paragraph(QString()) + paragraph(QStringLiteral("b"))},
+        {"a break at the end closes the last paragraph", FormattedText(QStringLiteral("a\r"), TextFormat::defaults()),
+         paragraph(QStringLiteral("a"))},
+        {"a lone break is one empty paragraph", FormattedText(QStringLiteral("\r"), TextFormat::defaults()),
+         paragraph(QString())},
+        {"an empty paragraph shows its break's style", boldBreak,
+         paragraph(QStringLiteral("<B></B>")) + paragraph(QStringLiteral("x"))},
         {"bullets are list items", listed,
          QStringLiteral("<LI>") + kFont + QStringLiteral("one</FONT></LI>") + paragraph(QStringLiteral("two"))},
         {"text formats name what is set, in the player's order", margins,

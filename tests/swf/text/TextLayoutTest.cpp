@@ -7,6 +7,7 @@
 #include "swf/text/TextLayout.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -49,6 +50,45 @@ protected:
     std::unique_ptr<FontLibrary> fonts_;
 };
 
+// Text in the system's fonts stands its baseline a whole number of pixels below the line's top:
+// the font's ascent at the text's size, rounded up. Embedded fonts keep their exact ascent.
+TEST_F(TextLayoutTest, DeviceTextAscentIsRoundedUpToWholePixels) {
+    const LayoutOptions device{1000, false, true, false, false};
+    for (const double size : {11.0, 13.0, 42.0}) {
+        TextFormat f = TextFormat::defaults();
+        f.font = QStringLiteral("_sans");
+        f.size = size;
+        const TextLayout l = layoutText(FormattedText(QStringLiteral("a"), f), device, *fonts_);
+        const FontFace* face = fonts_->device(QStringLiteral("_sans"), false, false);
+        const double exact = face->ascent() * size * 20 / face->unitsPerEm();
+        ASSERT_EQ(l.lines.size(), 1u);
+        EXPECT_EQ(std::fmod(l.lines[0].ascent, 20), 0) << size;
+        EXPECT_GE(l.lines[0].ascent, exact) << size;
+        EXPECT_LT(l.lines[0].ascent - exact, 20) << size;
+    }
+    EXPECT_DOUBLE_EQ(layout(QStringLiteral("a"), 5).lines[0].ascent, 312.5);
+}
+
+// A movie's own font advances by whole twips: glyphs 513/1024 of a 400-twip em wide take 200.
+TEST_F(TextLayoutTest, EmbeddedGlyphsAdvanceByWholeTwips) {
+    const auto movie = loadWritten(w::Tags().defineFont2(1, boxFont(QStringLiteral("ab"), 513)).end());
+    FontLibrary fonts(movie, std::make_shared<DeviceFonts>());
+    const LayoutOptions options{10000, false, true, false, true};
+    const TextLayout l = layoutText(FormattedText(QStringLiteral("abab"), format()), options, fonts);
+    EXPECT_EQ(l.textWidth, 800);
+    ASSERT_EQ(l.lines.size(), 1u);
+    EXPECT_EQ(l.lines[0].carets[3] - l.lines[0].carets[2], 200);
+}
+
+// Spaces that end a line count in the text's width; an empty text has no height.
+TEST_F(TextLayoutTest, SizeOfTheText) {
+    EXPECT_EQ(layout(QStringLiteral("ab  "), 10).textWidth, 4 * kChar);
+    EXPECT_EQ(layout(QStringLiteral("  "), 10).textWidth, 2 * kChar);
+    EXPECT_EQ(layout(QString(), 10).textHeight, 0);
+    EXPECT_EQ(layout(QStringLiteral(" "), 10).textHeight, kLine);
+    ASSERT_EQ(layout(QString(), 10).lines.size(), 1u) << "the caret's line stays";
+}
+
 TEST_F(TextLayoutTest, LineBreaking) {
     using Ranges = std::vector<std::pair<int, int>>;
     struct Case {
@@ -70,8 +110,10 @@ TEST_F(TextLayoutTest, LineBreaking) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(lineRanges(layout(c.text, c.width, format(), c.wrap)), c.lines) << c.text.toStdString();
-    EXPECT_EQ(lineRanges(layout(QStringLiteral("ab\rcd"), 10, format(), true, false)), (Ranges{{0, 5}}))
-        << "a single-line field does not break at line ends";
+    // What keeps a single-line field on one line is how it reads HTML; line ends in its text
+    // (set by a script) break lines as in any field.
+    EXPECT_EQ(lineRanges(layout(QStringLiteral("ab\rcd"), 10, format(), true, false)), (Ranges{{0, 2}, {3, 5}}))
+        << "a single-line field breaks at the line ends of its text";
 }
 
 TEST_F(TextLayoutTest, AlignMarginsIndentAndLeading) {

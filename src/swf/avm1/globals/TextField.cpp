@@ -79,8 +79,6 @@ void setColor(Activation& activation, EditTextObject& field, const Value& value)
     field.*Color = rgbOf(activation, value);
 }
 
-Value pixels(double twips) { return std::round(twips / 20 * 100) / 100; }
-
 // ---- text ----
 
 Value getText(Activation&, EditTextObject& field) { return field.text(); }
@@ -129,7 +127,8 @@ Value getAutoSize(Activation&, EditTextObject& field) {
     }
     return QStringLiteral("none");
 }
-// true is "left"; names other than the four, and false, turn it off. The box keeps where it is.
+// true is "left"; names other than the four, and false, turn it off. The box keeps where it is,
+// and the field keeps where scripts see it: a move auto-size made becomes the field's own.
 void setAutoSize(Activation& activation, EditTextObject& field, const Value& value) {
     text::AutoSize mode = text::AutoSize::None;
     if (value.isBoolean()) {
@@ -141,12 +140,16 @@ void setAutoSize(Activation& activation, EditTextObject& field, const Value& val
         if (name == u"right") mode = text::AutoSize::Right;
     }
     if (mode == field.autoSize) return;
-    field.setBounds(field.bounds());
+    const Rect sized = field.bounds();
+    const std::int32_t shift = sized.xMin - field.requestedBounds().xMin;
+    field.matrix.tx += shift;
+    field.setBounds(Rect{sized.xMin - shift, sized.xMax - shift, sized.yMin, sized.yMax});
     field.autoSize = mode;
 }
 
-Value getTextWidth(Activation&, EditTextObject& field) { return pixels(field.layout().textWidth); }
-Value getTextHeight(Activation&, EditTextObject& field) { return pixels(field.layout().textHeight); }
+// Whole pixels, the fraction dropped.
+Value getTextWidth(Activation&, EditTextObject& field) { return std::trunc(field.layout().textWidth / 20); }
+Value getTextHeight(Activation&, EditTextObject& field) { return std::trunc(field.layout().textHeight / 20); }
 
 Value getScroll(Activation&, EditTextObject& field) { return field.scroll(); }
 void setScroll(Activation& activation, EditTextObject& field, const Value& value) {

@@ -59,7 +59,8 @@ Value getCount(Activation&, Object* self, std::span<const Value>) {
 
 Value getText(Activation& activation, Object* self, std::span<const Value> args) {
     const TextSnapshotObject* snapshot = snapshotOf(self);
-    if (!snapshot || args.size() < 2) return Value();
+    // A snapshot without characters has no text to give, not even an empty one.
+    if (!snapshot || args.size() < 2 || snapshot->text.isEmpty()) return Value();
     const auto [begin, end] = rangeOf(activation, *snapshot, args);
     return Value(snapshot->text.mid(begin, end - begin));
 }

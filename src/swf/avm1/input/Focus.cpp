@@ -68,14 +68,12 @@ void collectTabStops(Activation& activation, DisplayObject& object, std::vector<
 
 bool canTakeFocus(Activation& activation, const DisplayObject& object) {
     switch (object.kind()) {
-        case DisplayKind::Button: return true;
-        case DisplayKind::EditText: {
-            const auto* field = dynamic_cast<const EditTextObject*>(&object);
-            return field && (field->editable || field->selectable);
-        }
+        // A script may focus any text field, even one that takes neither typing nor selection.
+        case DisplayKind::Button:
+        case DisplayKind::EditText: return true;
         case DisplayKind::MovieClip:
-            return activation.toBoolean(member(activation, object, "focusEnabled")) ||
-                   activation.toBoolean(member(activation, object, "tabEnabled")) || takesMouse(activation, object);
+            // tabEnabled only lets the Tab key stop at a clip; a script cannot focus it for that.
+            return activation.toBoolean(member(activation, object, "focusEnabled")) || takesMouse(activation, object);
         default: return false;
     }
 }
@@ -91,16 +89,21 @@ void setFocus(Activation& activation, DisplayObject* object, bool byKeyboard) {
     InputState& input = activation.vm().input;
     DisplayObject* old = focusedObject(activation);
     Stage& stage = activation.vm().stage();
-    const bool highlight = byKeyboard && object && object->focusRect.value_or(stage.focusRects);
+    auto* field = dynamic_cast<EditTextObject*>(object);
+    // A text field shows its caret or selection instead of the rectangle.
+    const bool highlight = byKeyboard && object && !field && object->focusRect.value_or(stage.focusRects);
     stage.focusHighlight = highlight ? DisplayHandle(*object) : DisplayHandle();
-    if (auto* field = dynamic_cast<EditTextObject*>(object)) {
+    if (field) {
         field->model().selectAll();
         field->selectionSet = false;
     }
     if (old == object) return;
     input.focus = object ? DisplayHandle(*object) : DisplayHandle();
-    if (auto* field = dynamic_cast<EditTextObject*>(old)) field->focused = false;
-    if (auto* field = dynamic_cast<EditTextObject*>(object)) field->focused = true;
+    if (auto* oldField = dynamic_cast<EditTextObject*>(old)) oldField->focused = oldField->caretShown = false;
+    if (field) {
+        field->focused = true;
+        field->caretShown = field->editable;
+    }
     const Value oldValue = scriptValue(activation, old);
     const Value newValue = scriptValue(activation, object);
     if (old) {

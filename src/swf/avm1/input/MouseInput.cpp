@@ -49,12 +49,14 @@ void MouseInput::press(QPointF stagePoint) {
     input.buttonDown = true;
     DisplayObject* target = input.hover.get();
     input.pressed = target ? DisplayHandle(*target) : DisplayHandle();
-    // A click gives the focus to the text field it lands on and takes it from anything else.
+    // A click gives the focus to the selectable text field it lands on and takes it from
+    // anything else, a field that cannot be selected included (even an input field).
     ScriptCall call(vm_);
     call.guarded([&](Activation& activation) {
         auto* field = dynamic_cast<EditTextObject*>(target);
+        if (field && !field->selectable) field = nullptr;
         setFocus(activation, field, false);
-        if (field && field->selectable) {
+        if (field) {
             field->model().moveCaret(caretIndexAt(*field, stagePoint), false);
             field->selectionSet = true;
         }
