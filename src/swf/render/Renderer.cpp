@@ -2,7 +2,6 @@
 
 #include "swf/render/ColorEffects.h"
 #include "swf/render/FillThread.h"
-#include "swf/render/GradientBrush.h"
 #include "swf/render/TextObjects.h"
 #include "swf/runtime/BitmapObject.h"
 #include "swf/runtime/Bounds.h"
@@ -299,7 +298,7 @@ void Renderer::drawFill(QPainter& painter, const QPainterPath& path, const FillS
 }
 
 QBrush Renderer::brushFor(const FillStyle& style, const ColorTransform& colors) {
-    if (style.isGradient()) return gradientBrush(style, colors);
+    if (style.isGradient()) return gradients_.brush(style, colors);
     if (style.isBitmap()) {
         const QImage image = bitmaps_.image(style.bitmapId, colors);
         if (image.isNull()) return Qt::NoBrush;
