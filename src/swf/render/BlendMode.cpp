@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace swf::render {
 
@@ -143,18 +144,50 @@ void composite(QImage& below, QPoint at, const QImage& layer, BlendMode mode) {
     }
 }
 
+namespace {
+
+constexpr int Run = 8;
+
+// Coverage of a run of pixels: none, whole, or some of each.
+enum class RunCoverage { None, Whole, Mixed };
+
+RunCoverage coverageOf(const uchar* kept) {
+    std::uint64_t word;
+    std::memcpy(&word, kept, sizeof word);
+    if (word == 0) return RunCoverage::None;
+    return word == ~std::uint64_t{0} ? RunCoverage::Whole : RunCoverage::Mixed;
+}
+
+bool allOpaque(const QRgb* p) {
+    QRgb all = 0xFF000000;
+    for (int i = 0; i < Run; ++i) all &= p[i];
+    return qAlpha(all) == 255;
+}
+
+}  // namespace
+
 void compositeCovered(QImage& below, QPoint at, const QImage& layer, const QImage& coverage) {
     const QRect area = QRect(at, layer.size()).intersected(below.rect());
+    const int width = area.width();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(below.scanLine(y));
-        const auto* in = reinterpret_cast<const QRgb*>(layer.constScanLine(y - at.y()));
-        const uchar* kept = coverage.constScanLine(y - at.y());
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb source = in[x - at.x()];
-            const int c = kept[x - at.x()];
-            if (source == 0 || c == 0) continue;
-            out[x] = over(c == 255 ? source : covered(source, c), out[x]);
+        QRgb* out = reinterpret_cast<QRgb*>(below.scanLine(y)) + area.left();
+        const QRgb* in = reinterpret_cast<const QRgb*>(layer.constScanLine(y - at.y())) + (area.left() - at.x());
+        const uchar* kept = coverage.constScanLine(y - at.y()) + (area.left() - at.x());
+        int x = 0;
+        // Most of a masked layer lies wholly outside the mask or wholly inside it, under content
+        // that is opaque: such runs are passed over or copied whole.
+        for (; x + Run <= width; x += Run) {
+            const RunCoverage run = coverageOf(kept + x);
+            if (run == RunCoverage::None) continue;
+            if (run == RunCoverage::Whole && allOpaque(in + x)) {
+                std::memcpy(out + x, in + x, Run * sizeof(QRgb));
+                continue;
+            }
+            for (int i = x; i < x + Run; ++i)
+                if (in[i] != 0 && kept[i] != 0) out[i] = over(kept[i] == 255 ? in[i] : covered(in[i], kept[i]), out[i]);
         }
+        for (; x < width; ++x)
+            if (in[x] != 0 && kept[x] != 0) out[x] = over(kept[x] == 255 ? in[x] : covered(in[x], kept[x]), out[x]);
     }
 }
 

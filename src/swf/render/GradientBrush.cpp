@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace swf::render {
 
@@ -71,6 +72,32 @@ QBrush gradientBrush(const FillStyle& style, const ColorTransform& colorTransfor
     }
     brush.setTransform(style.matrix.toTransform());
     return brush;
+}
+
+std::size_t GradientBrushes::Hash::operator()(const KeyView& key) const {
+    std::size_t hash = 0;
+    const auto mix = [&hash](auto value) { hash = hash * 1'000'003 ^ std::hash<decltype(value)>{}(value); };
+    const FillStyle& style = key.style;
+    mix(int(style.type));
+    mix(int(style.gradient.spread));
+    mix(int(style.gradient.interpolation));
+    mix(style.gradient.focalPoint);
+    for (const GradientRecord& record : style.gradient.records)
+        mix(std::uint64_t(record.ratio) << 32 | std::uint64_t(record.color.r) << 24 | record.color.g << 16 |
+            record.color.b << 8 | record.color.a);
+    for (const double m : {style.matrix.a, style.matrix.b, style.matrix.c, style.matrix.d, style.matrix.tx,
+                           style.matrix.ty})
+        mix(m);
+    const ColorTransform& c = key.colors;
+    for (const int v : {c.rMult, c.gMult, c.bMult, c.aMult, c.rAdd, c.gAdd, c.bAdd, c.aAdd}) mix(v);
+    return hash;
+}
+
+const QBrush& GradientBrushes::brush(const FillStyle& style, const ColorTransform& colorTransform) {
+    if (const auto found = brushes_.find(KeyView{style, colorTransform}); found != brushes_.end())
+        return found->second;
+    if (brushes_.size() >= MaxBrushes) brushes_.clear();
+    return brushes_.emplace(Key{style, colorTransform}, gradientBrush(style, colorTransform)).first->second;
 }
 
 }  // namespace swf::render

@@ -12,6 +12,12 @@ struct LayerPool::Buffer {
     std::size_t capacity = 0;
     bool inUse = false;
     int idleFrames = 0;
+    QImage image;  // the last one served from `data`; null before the first
+
+    // An image that was detached from `data` (painted while shared) no longer shows it.
+    bool serves(QSize size, QImage::Format format) const {
+        return image.size() == size && image.format() == format && image.constBits() == data.get();
+    }
 };
 
 namespace {
@@ -29,22 +35,22 @@ std::size_t roundedCapacity(std::size_t bytes) {
 
 }  // namespace
 
-LayerPool::Lease::Lease(Lease&& other) noexcept
-    : buffer_(std::exchange(other.buffer_, nullptr)), image_(std::move(other.image_)) {}
+LayerPool::Lease::Lease(Lease&& other) noexcept : buffer_(std::exchange(other.buffer_, nullptr)) {}
 
 LayerPool::Lease& LayerPool::Lease::operator=(Lease&& other) noexcept {
     if (this != &other) {
         release();
         buffer_ = std::exchange(other.buffer_, nullptr);
-        image_ = std::move(other.image_);
     }
     return *this;
 }
 
 LayerPool::Lease::~Lease() { release(); }
 
+QImage& LayerPool::Lease::image() { return buffer_ ? buffer_->image : none_; }
+const QImage& LayerPool::Lease::image() const { return buffer_ ? buffer_->image : none_; }
+
 void LayerPool::Lease::release() {
-    image_ = QImage();
     if (buffer_) buffer_->inUse = false;
     buffer_ = nullptr;
 }
@@ -60,11 +66,16 @@ LayerPool::Lease LayerPool::acquire(QSize size, QImage::Format format) {
     const std::size_t bytes = std::size_t(lineBytes) * std::size_t(size.height());
     if (bytes > MaxBytes) return {};
 
-    // The smallest free buffer that holds the layer.
+    // A free buffer that last served this very size, else the smallest free one that holds it.
     Buffer* chosen = nullptr;
-    for (const auto& buffer : buffers_)
-        if (!buffer->inUse && buffer->capacity >= bytes && (!chosen || buffer->capacity < chosen->capacity))
+    for (const auto& buffer : buffers_) {
+        if (buffer->inUse || buffer->capacity < bytes) continue;
+        if (buffer->serves(size, format)) {
             chosen = buffer.get();
+            break;
+        }
+        if (!chosen || buffer->capacity < chosen->capacity) chosen = buffer.get();
+    }
     if (!chosen) {
         auto buffer = std::make_unique<Buffer>();
         buffer->capacity = roundedCapacity(bytes);
@@ -75,8 +86,9 @@ LayerPool::Lease LayerPool::acquire(QSize size, QImage::Format format) {
     chosen->inUse = true;
     chosen->idleFrames = 0;
     std::memset(chosen->data.get(), 0, bytes);
-    QImage image(chosen->data.get(), size.width(), size.height(), lineBytes, format);
-    return Lease(chosen, std::move(image));
+    if (!chosen->serves(size, format))
+        chosen->image = QImage(chosen->data.get(), size.width(), size.height(), lineBytes, format);
+    return Lease(chosen);
 }
 
 void LayerPool::endFrame() {

@@ -1,6 +1,8 @@
 // Pixel buffers for off-screen layers (blend modes, filters, cached bitmaps, masks), reused from
 // frame to frame: a layer is only as large as what it holds, and a frame that draws the same
-// layers as the last one allocates nothing and touches no fresh memory.
+// layers as the last one allocates nothing and touches no fresh memory. A buffer keeps the image
+// it last served, and with it the paint engine Qt made for that image and the engine's working
+// memory: a painter opened on a layer of the same size as last frame's starts with no set-up.
 #pragma once
 
 #include <QImage>
@@ -27,15 +29,15 @@ public:
         Lease& operator=(const Lease&) = delete;
         ~Lease();
 
-        QImage& image() { return image_; }
-        const QImage& image() const { return image_; }
+        QImage& image();
+        const QImage& image() const;
 
     private:
         friend class LayerPool;
-        Lease(Buffer* buffer, QImage image) : buffer_(buffer), image_(std::move(image)) {}
+        explicit Lease(Buffer* buffer) : buffer_(buffer) {}
         void release();
         Buffer* buffer_ = nullptr;
-        QImage image_;
+        QImage none_;  // what a lease of nothing shows
     };
 
     LayerPool();

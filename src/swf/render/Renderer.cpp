@@ -1,7 +1,7 @@
 #include "swf/render/Renderer.h"
 
 #include "swf/render/ColorEffects.h"
-#include "swf/render/GradientBrush.h"
+#include "swf/render/FillThread.h"
 #include "swf/render/TextObjects.h"
 #include "swf/runtime/BitmapObject.h"
 #include "swf/runtime/Bounds.h"
@@ -75,18 +75,20 @@ void Renderer::draw(QPainter& painter, const MovieClip& root, const QTransform& 
     painter.save();
     auto* image = dynamic_cast<QImage*>(painter.device());
     if (image && image->format() == QImage::Format_ARGB32_Premultiplied && painter.transform().isIdentity()) {
-        Surface surface{*image, painter, image->rect(), false};
-        drawTree(surface, root, toDevice);
+        drawOnPoolThread([&] {
+            Surface surface{*image, painter, image->rect(), false};
+            drawTree(surface, root, toDevice);
+        });
     } else {
         const QSize size =
             painter.device()->width() > 0 ? QSize(painter.device()->width(), painter.device()->height()) : QSize(1, 1);
         LayerPool::Lease picture = layers_.acquire(size);
         if (!picture.image().isNull()) {
-            {
+            drawOnPoolThread([&] {
                 QPainter own(&picture.image());
                 Surface surface{picture.image(), own, picture.image().rect(), false};
                 drawTree(surface, root, toDevice);
-            }
+            });
             painter.resetTransform();
             painter.drawImage(0, 0, picture.image());
         }
@@ -115,12 +117,12 @@ const QImage& Renderer::drawStage(const MovieClip& root, const Backdrop& backdro
     ++framesDrawn_;
     if (stage_.size() != size || !stage_.isDetached()) stage_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
     stage_.fill(opaque(backdrop.stageArea.isEmpty() ? backdrop.stage : backdrop.around));
-    {
+    drawOnPoolThread([&] {
         QPainter painter(&stage_);
         if (!backdrop.stageArea.isEmpty()) painter.fillRect(backdrop.stageArea, opaque(backdrop.stage));
         Surface surface{stage_, painter, stage_.rect(), false};
         drawTree(surface, root, toDevice);
-    }
+    });
     layers_.endFrame();
     return stage_;
 }
@@ -310,7 +312,7 @@ void Renderer::drawFill(QPainter& painter, const QPainterPath& path, const FillS
 }
 
 QBrush Renderer::brushFor(const FillStyle& style, const ColorTransform& colors) {
-    if (style.isGradient()) return gradientBrush(style, colors);
+    if (style.isGradient()) return gradients_.brush(style, colors);
     if (style.isBitmap()) {
         const QImage image = bitmaps_.image(style.bitmapId, colors);
         if (image.isNull()) return Qt::NoBrush;

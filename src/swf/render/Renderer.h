@@ -8,6 +8,7 @@
 #include "swf/render/FilterChain.h"
 #include "swf/render/FilterScale.h"
 #include "swf/render/FrameSignature.h"
+#include "swf/render/GradientBrush.h"
 #include "swf/render/LayerPool.h"
 #include "swf/render/Surface.h"
 #include "swf/render/TextDrawing.h"
@@ -98,6 +99,7 @@ private:
     ShapeCache* shapes_ = nullptr;  // the stage's, while drawing
     BitmapCache bitmaps_;
     GlyphCache glyphs_;
+    GradientBrushes gradients_;
     RenderQuality quality_;
     LayerPool layers_;
     FilterChain filters_{layers_};

@@ -98,4 +98,60 @@ TEST(BlendModes, ValuesOutsideTheFormatDrawAsNormal) {
     EXPECT_EQ(swf::render::blendModeOf(255), BlendMode::Normal);
 }
 
+// A masked layer keeps each pixel by its coverage; lone pixels at the ends of the empty runs
+// the composition passes over must not be lost, nor may the parts cut off at the edges.
+TEST(CompositeCovered, KeepsEachPixelByItsCoverageAcrossEmptyRuns) {
+    constexpr QRgb Grey = 0xFF202020;
+    QImage below = filled({40, 3}, Grey);
+    QImage layer = filled({45, 1}, 0);
+    QImage coverage(45, 1, QImage::Format_Alpha8);
+    coverage.fill(0);
+    struct Lit {
+        int x;     // in the layer
+        int kept;  // coverage
+        QRgb expected;
+    };
+    const Lit lit[] = {
+        {1, 255, Grey},         // cut off: left of the picture
+        {3, 255, 0xFFFFFFFF},   // the picture's first column
+        {10, 255, 0xFFFFFFFF},  // last of a run of eight from the layer's start
+        {11, 255, 0xFFFFFFFF},  // first of the next
+        {12, 0, Grey},          // not covered
+        {19, 128, 0xFF909090},  // half covered: white at half over grey
+        {42, 255, 0xFFFFFFFF},  // the picture's last column, in a run shorter than eight
+        {44, 255, Grey},        // cut off: right of the picture
+    };
+    for (const Lit& pixel : lit) {
+        layer.setPixel(pixel.x, 0, 0xFFFFFFFF);
+        coverage.scanLine(0)[pixel.x] = static_cast<uchar>(pixel.kept);
+    }
+    swf::render::compositeCovered(below, {-3, 1}, layer, coverage);
+    for (int x = 0; x < below.width(); ++x) {
+        QRgb expected = Grey;
+        for (const Lit& pixel : lit)
+            if (pixel.x - 3 == x) expected = pixel.expected;
+        EXPECT_EQ(below.pixel(x, 1), expected) << "column " << x;
+        EXPECT_EQ(below.pixel(x, 0), Grey);
+        EXPECT_EQ(below.pixel(x, 2), Grey);
+    }
+}
+
+// Wholly covered runs of opaque content replace what is below; a run with a hole or a
+// translucent pixel in it composes pixel by pixel.
+TEST(CompositeCovered, WhollyCoveredContentReplacesWhatIsBelow) {
+    constexpr QRgb Grey = 0xFF202020;
+    constexpr QRgb Red = 0xFFFF0000;
+    QImage below = filled({26, 1}, Grey);
+    QImage layer = filled({26, 1}, Red);
+    layer.setPixel(5, 0, 0);            // a hole
+    layer.setPixel(13, 0, 0x80800000);  // half-transparent red
+    QImage coverage(26, 1, QImage::Format_Alpha8);
+    coverage.fill(255);
+    swf::render::compositeCovered(below, {0, 0}, layer, coverage);
+    for (int x = 0; x < below.width(); ++x) {
+        const QRgb expected = x == 5 ? Grey : x == 13 ? 0xFF901010 : Red;
+        EXPECT_EQ(below.pixel(x, 0), expected) << "column " << x;
+    }
+}
+
 }  // namespace

@@ -81,4 +81,36 @@ TEST(GradientBrush, NoRecordsPaintsNothingOneRecordIsSolid) {
     EXPECT_EQ(image.pixel(64, 64), qRgb(0, 0, 255));
 }
 
+// The cache gives back the brush it made for the same style and colours, and a new one whenever
+// anything that shows differs.
+TEST(GradientBrushes, MadeOncePerStyleAndColourTransform) {
+    FillStyle base{FillType::LinearGradient, {}, {0.01, 0, 0, 0.01, 50, 50}, redToBlue(), 0};
+    swf::render::GradientBrushes brushes;
+    const QBrush& first = brushes.brush(base, {});
+    EXPECT_EQ(&brushes.brush(FillStyle(base), ColorTransform{}), &first);
+    EXPECT_EQ(first, gradientBrush(base, {}));
+
+    const auto changed = [&](auto change) {
+        FillStyle style = base;
+        ColorTransform colors;
+        change(style, colors);
+        return std::pair{style, colors};
+    };
+    const std::vector<std::pair<FillStyle, ColorTransform>> variants = {
+        changed([](FillStyle& s, ColorTransform&) { s.gradient.records[1].color.g = 1; }),
+        changed([](FillStyle& s, ColorTransform&) { s.gradient.records[1].ratio = 200; }),
+        changed([](FillStyle& s, ColorTransform&) { s.gradient.spread = SpreadMode::Reflect; }),
+        changed([](FillStyle& s, ColorTransform&) { s.gradient.interpolation = InterpolationMode::LinearRgb; }),
+        changed([](FillStyle& s, ColorTransform&) { s.type = FillType::RadialGradient; }),
+        changed([](FillStyle& s, ColorTransform&) { s.matrix.tx = 51; }),
+        changed([](FillStyle&, ColorTransform& c) { c.aMult = 128; }),
+        changed([](FillStyle&, ColorTransform& c) { c.gAdd = 1; }),
+    };
+    for (const auto& [style, colors] : variants) {
+        const QBrush& made = brushes.brush(style, colors);
+        EXPECT_NE(made, first);
+        EXPECT_EQ(made, gradientBrush(style, colors));
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "swf/render/LayerPool.h"
 
 #include <gtest/gtest.h>
+#include <QPainter>
 
 namespace {
 
@@ -93,6 +94,32 @@ TEST(LayerPool, MovedLeasesGiveTheirBufferBackOnce) {
     EXPECT_EQ(c.image().constBits(), bits);
     LayerPool::Lease d = pool.acquire({8, 8});
     EXPECT_NE(d.image().constBits(), bits);
+}
+
+// A layer of the size a buffer served last frame gets that buffer's image back, and with it the
+// paint engine Qt made for it, cleared.
+TEST(LayerPool, LayersOfLastFramesSizesKeepTheirPaintEngines) {
+    LayerPool pool;
+    QPaintEngine* engines[2] = {};
+    const QSize sizes[2] = {{30, 30}, {32, 32}};  // buffers of the same capacity
+    {
+        LayerPool::Lease first = pool.acquire(sizes[0]);
+        LayerPool::Lease second = pool.acquire(sizes[1]);
+        for (LayerPool::Lease* lease : {&first, &second}) {
+            QPainter painter(&lease->image());
+            painter.fillRect(lease->image().rect(), Qt::red);
+        }
+        engines[0] = first.image().paintEngine();
+        engines[1] = second.image().paintEngine();
+    }
+    pool.endFrame();
+    // Asked for in the other order this time.
+    LayerPool::Lease second = pool.acquire(sizes[1]);
+    LayerPool::Lease first = pool.acquire(sizes[0]);
+    EXPECT_EQ(second.image().paintEngine(), engines[1]);
+    EXPECT_EQ(first.image().paintEngine(), engines[0]);
+    EXPECT_EQ(second.image().pixel(31, 31), 0u);
+    EXPECT_EQ(first.image().pixel(0, 0), 0u);
 }
 
 }  // namespace
