@@ -1,7 +1,8 @@
 // Where a frame is drawn. Qt's raster engine hands the spans of every large fill to its global
 // thread pool and waits for them, unless the painter already runs on one of that pool's threads.
 // On a machine of few cores the hand-over (a wake-up and a wait per 64 spans) costs more than the
-// shared work: measured at 1920x1080 on two cores, it was half of a frame's processor time.
+// shared work: measured at 1920x1080 on two cores, it was a third to a half of a frame's processor
+// time.
 #pragma once
 
 #include <functional>
