@@ -193,7 +193,10 @@ void MovieControl::paintEvent(QPaintEvent*) {
     // Blend modes read what lies below, so the stage is drawn on a picture of its own first.
     QElapsedTimer paintTime;
     paintTime.start();
+    // The picture is opaque everywhere (stage and bands): copied, not blended, onto the window.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, renderer_->drawStage(player_->root(), backdrop, size(), toDevice));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (const auto caret = player_->caretRect(); caret && !composition_.isEmpty())
         drawComposition(painter, composition_, toDevice.mapRect(*caret));
     if (!stats_) return;
