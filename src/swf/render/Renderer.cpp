@@ -269,7 +269,11 @@ void Renderer::drawBitmap(QPainter& painter, const Bitmap& bitmap, const QTransf
 
 void Renderer::drawShape(QPainter& painter, const CompiledShape& shape, const QTransform& toDevice,
                          const ColorTransform& colors, Paint paint) {
-    painter.setTransform(toDevice);
+    // Without antialiasing the player's shapes also give a tied pixel to what lies below the edge:
+    // a one-pixel line on a pixel boundary lies in the row above it. (With antialiasing there is
+    // no tie, and Qt's coverage would step under even so small a shift.)
+    constexpr double TieShiftDown = 1.0 / 1024;
+    painter.setTransform(quality_.antialias ? toDevice : toDevice * QTransform::fromTranslate(0, -TieShiftDown));
     for (const ShapeLayer& layer : shape.layers) {
         for (const CompiledFill& fill : layer.fills) {
             if (paint == Paint::MaskArea)
