@@ -28,6 +28,16 @@ QImage view(QImage& image, const QRect& rect) {
                   image.bytesPerLine(), image.format());
 }
 
+// The pixels whose centres lie in `area`, an edge through a centre giving the pixel to the area
+// right of it and below it, as shapes are filled. Alpha and erase objects change what lies within
+// their bounds so counted, not the margin their layer keeps for strokes and smoothing.
+QRect centresWithin(const QRectF& area) {
+    if (area.isNull()) return {};
+    const auto first = [](double edge) { return static_cast<int>(std::ceil(edge - 0.5)); };
+    return QRect(QPoint(first(area.left()), first(area.top())),
+                 QPoint(first(area.right()) - 1, first(area.bottom()) - 1));
+}
+
 class LayerPainter {
 public:
     LayerPainter(QImage& image, const QPainter& like, bool isLayer = true)
@@ -85,7 +95,8 @@ void Renderer::drawLayered(Surface& surface, const DisplayObject& object, const 
     if (filtered) filters_.apply(layer.image(), object.filters, filterScale_);
     transformInPlace(layer.image(), colors);
 
-    const QRect shown = layerRect.intersected(surface.clip);
+    QRect shown = layerRect.intersected(surface.clip);
+    if (actsOnEnclosingLayer(mode)) shown &= centresWithin(boundsThrough(object, toDevice));
     if (shown.isEmpty()) return;
     const QImage part = view(layer.image(), shown.translated(-layerRect.topLeft()));
     composite(surface.image, shown.topLeft(), part, mode);

@@ -145,6 +145,23 @@ TEST(ScriptMasks, AScrollRectangleMovesTheMaskWithoutCuttingIt) {
     EXPECT_EQ(image.pixel(55, 55), White);  // beyond the square moved by -10
 }
 
+// An alpha object keeps, of the layer that holds it, what it covers and clears nothing outside
+// its own bounds: the margin its layer keeps for strokes and smoothing stays as it was. Its square
+// ends half-way through row 50, whose pixel centre lies on the edge and so stays out.
+TEST(AlphaObjects, ChangeOnlyThePixelsWithinTheirBounds) {
+    Scene scene;
+    scene.define(1, square(0, 0, 100, 100, solid(255, 0, 0)));
+    scene.define(2, square(0, 0, 100, 100, solid(0, 0, 0)));
+    swf::MovieClip& layer = scene.placeSprite(1, 10);
+    layer.blendMode = 2;  // layer
+    scene.place(1, 1, {}, &layer);
+    scene.place(2, 2, {1, 0, 0, 0.505, 0, 0}, &layer).blendMode = 11;  // alpha, rows 0 ... 50.5
+    const QImage image = scene.draw();
+    EXPECT_EQ(image.pixel(50, 25), Red);
+    EXPECT_EQ(image.pixel(50, 50), Red);
+    EXPECT_EQ(image.pixel(50, 51), Red);
+}
+
 // endFill closes the outline back to its start with an edge drawn like the others: its line shows.
 TEST(DrawingApi, TheEdgeThatClosesAFillIsStroked) {
     Scene scene;
