@@ -27,7 +27,7 @@ QRect mapped(const QRectF& twips, const QTransform& toDevice) {
 
 class BoundsVisitor : public ConstDisplayVisitor {
 public:
-    explicit BoundsVisitor(const QTransform& toDevice) : toDevice_(toDevice) {}
+    BoundsVisitor(const QTransform& toDevice, Reach reach) : toDevice_(toDevice), reach_(reach) {}
 
     std::optional<QRect> result;
 
@@ -36,7 +36,7 @@ public:
         if (const DynamicDrawing* drawing = clip.drawing(); drawing && !drawing->empty())
             total = mapped(rectOf(drawing->shape().bounds), toDevice_);
         for (const auto& [depth, child] : clip.children()) {
-            const std::optional<QRect> bounds = drawnBounds(*child, child->matrix.toTransform() * toDevice_);
+            const std::optional<QRect> bounds = drawnBounds(*child, child->matrix.toTransform() * toDevice_, reach_);
             if (!bounds) return;  // result stays unknown
             total = total.united(*bounds);
         }
@@ -58,15 +58,19 @@ public:
 
 private:
     const QTransform& toDevice_;
+    Reach reach_;
 };
 
 }  // namespace
 
 QRectF scrollWindow(const QRectF& scrollRect) { return QRectF(QPointF(0, 0), scrollRect.size()); }
 
-std::optional<QRect> drawnBounds(const DisplayObject& object, const QTransform& toDevice) {
-    if (object.scrollRect) return mapped(scrollWindow(*object.scrollRect), toDevice);
-    BoundsVisitor visitor(toDevice);
+std::optional<QRect> drawnBounds(const DisplayObject& object, const QTransform& toDevice, Reach reach) {
+    if (object.scrollRect && reach == Reach::Drawn) return mapped(scrollWindow(*object.scrollRect), toDevice);
+    const QTransform scrolled =
+        object.scrollRect ? QTransform::fromTranslate(-object.scrollRect->x(), -object.scrollRect->y()) * toDevice
+                          : toDevice;
+    BoundsVisitor visitor(scrolled, reach);
     object.accept(visitor);
     return visitor.result;
 }

@@ -11,9 +11,13 @@
 
 namespace swf::render {
 
+// What bounds are asked for: what the object shows, or the area it covers as a mask, where scroll
+// rectangles move what they hold but do not cut it.
+enum class Reach { Drawn, MaskArea };
+
 // Whole device pixels; std::nullopt when the object may draw anywhere, an empty rect when it
 // draws nothing.
-std::optional<QRect> drawnBounds(const DisplayObject& object, const QTransform& toDevice);
+std::optional<QRect> drawnBounds(const DisplayObject& object, const QTransform& toDevice, Reach reach = Reach::Drawn);
 
 // The rectangle in twips that a scroll rectangle shows, in the object's own coordinates once it
 // is moved to the origin.

@@ -111,6 +111,8 @@ void FrameSignature::addObject(const DisplayObject& object, int nesting) {
     if (object.opaqueBackground) add(packed(*object.opaqueBackground));
     if (object.scrollRect) add(*object.scrollRect);
     if (object.scale9Grid) add(*object.scale9Grid);
+    const DisplayObject* mask = object.scriptMask();
+    add(mask ? mask->serial() : 0);
     // Filters hold many parameters of their own; a filtered object is drawn every frame.
     if (!object.filters.empty()) untracked_ = true;
     KindSignature kind(*this, nesting);

@@ -5,6 +5,7 @@
 #include "swf/render/ColorEffects.h"
 #include "swf/render/DrawnBounds.h"
 #include "swf/render/Renderer.h"
+#include "swf/runtime/Bounds.h"
 
 #include <cmath>
 
@@ -25,6 +26,16 @@ QTransform snapped(const QTransform& t) {
 QImage view(QImage& image, const QRect& rect) {
     return QImage(image.scanLine(rect.y()) + std::ptrdiff_t(rect.x()) * 4, rect.width(), rect.height(),
                   image.bytesPerLine(), image.format());
+}
+
+// The pixels whose centres lie in `area`, an edge through a centre giving the pixel to the area
+// right of it and below it, as shapes are filled. Alpha and erase objects change what lies within
+// their bounds so counted, not the margin their layer keeps for strokes and smoothing.
+QRect centresWithin(const QRectF& area) {
+    if (area.isNull()) return {};
+    const auto first = [](double edge) { return static_cast<int>(std::ceil(edge - 0.5)); };
+    return QRect(QPoint(first(area.left()), first(area.top())),
+                 QPoint(first(area.right()) - 1, first(area.bottom()) - 1));
 }
 
 class LayerPainter {
@@ -84,7 +95,8 @@ void Renderer::drawLayered(Surface& surface, const DisplayObject& object, const 
     if (filtered) filters_.apply(layer.image(), object.filters, filterScale_);
     transformInPlace(layer.image(), colors);
 
-    const QRect shown = layerRect.intersected(surface.clip);
+    QRect shown = layerRect.intersected(surface.clip);
+    if (actsOnEnclosingLayer(mode)) shown &= centresWithin(boundsThrough(object, toDevice));
     if (shown.isEmpty()) return;
     const QImage part = view(layer.image(), shown.translated(-layerRect.topLeft()));
     composite(surface.image, shown.topLeft(), part, mode);
@@ -95,28 +107,52 @@ void Renderer::drawLayered(Surface& surface, const DisplayObject& object, const 
 void Renderer::drawMasked(Surface& surface, const DisplayObject& mask, Iterator begin, Iterator end,
                           const QTransform& toDevice, const ColorTransform& colors, int nesting) {
     if (begin == end) return;
-    const std::optional<QRect> maskBounds = drawnBounds(mask, mask.matrix.toTransform() * toDevice);
+    drawThroughMask(surface, mask, toDevice, nesting, [&](Surface& layer, const QTransform& shift) {
+        drawRange(layer, begin, end, toDevice * shift, colors, nesting, Paint::Styled);
+    });
+}
+
+// A mask set by a script may lie anywhere in the tree: it is placed where it is on the stage,
+// seen from the device that the masked object is drawn on.
+void Renderer::drawScriptMasked(Surface& surface, const DisplayObject& object, const DisplayObject& mask,
+                                const QTransform& toDevice, const ColorTransform& colors, int nesting) {
+    bool invertible = false;
+    const QTransform stageToDevice = stageTransformOf(object).inverted(&invertible) * toDevice;
+    if (!invertible) return;
+    const QTransform maskParentToStage = mask.parent() ? stageTransformOf(*mask.parent()) : QTransform();
+    drawThroughMask(surface, mask, maskParentToStage * stageToDevice, nesting,
+                    [&](Surface& layer, const QTransform& shift) {
+                        drawUnmasked(layer, object, toDevice * shift, colors, nesting, Paint::Styled);
+                    });
+}
+
+void Renderer::drawThroughMask(Surface& surface, const DisplayObject& mask, const QTransform& maskParentToDevice,
+                               int nesting, const std::function<void(Surface&, const QTransform&)>& content) {
+    const std::optional<QRect> maskBounds = drawnBounds(mask, mask.matrix.toTransform() * maskParentToDevice, Reach::MaskArea);
     const QRect rect = maskBounds ? maskBounds->intersected(surface.clip) : surface.clip;
     if (rect.isEmpty()) return;
-    LayerPool::Lease content = layers_.acquire(rect.size());
+    LayerPool::Lease contentLayer = layers_.acquire(rect.size());
     LayerPool::Lease area = layers_.acquire(rect.size(), QImage::Format_Alpha8);
-    if (content.image().isNull() || area.image().isNull()) return;
+    if (contentLayer.image().isNull() || area.image().isNull()) return;
 
-    const QTransform toLayer = toDevice * QTransform::fromTranslate(-rect.x(), -rect.y());
+    const QTransform shift = QTransform::fromTranslate(-rect.x(), -rect.y());
     {
-        LayerPainter painter(content.image(), surface.painter, surface.isLayer);
-        drawRange(painter.surface(), begin, end, toLayer, colors, nesting, Paint::Styled);
+        LayerPainter painter(contentLayer.image(), surface.painter, surface.isLayer);
+        content(painter.surface(), shift);
     }
     {
         LayerPainter painter(area.image(), surface.painter, surface.isLayer);
-        drawObject(painter.surface(), mask, toLayer, colors, nesting, Paint::MaskArea);
+        drawObject(painter.surface(), mask, maskParentToDevice * shift, ColorTransform{}, nesting, Paint::MaskArea);
     }
-    compositeCovered(surface.image, rect.topLeft(), content.image(), area.image());
+    compositeCovered(surface.image, rect.topLeft(), contentLayer.image(), area.image());
 }
 
-// Only the window of the scroll rectangle shows, moved to the object's origin.
+// Only the window of the scroll rectangle shows, moved to the object's origin. A mask is moved
+// alike, but its whole area masks: the window does not cut it.
 void Renderer::drawScrolled(Surface& surface, const DisplayObject& object, const QTransform& toDevice,
                             const ColorTransform& colors, int nesting, Paint paint) {
+    const QTransform scrolled = QTransform::fromTranslate(-object.scrollRect->x(), -object.scrollRect->y()) * toDevice;
+    if (paint == Paint::MaskArea) return drawContent(surface, object, scrolled, colors, nesting, paint);
     const QRectF window = scrollWindow(*object.scrollRect);
     QPainterPath shape;
     shape.addPolygon(toDevice.map(QPolygonF(window)));
@@ -131,7 +167,6 @@ void Renderer::drawScrolled(Surface& surface, const DisplayObject& object, const
     else
         painter.setClipRect(toDevice.mapRect(window).toRect(), Qt::IntersectClip);
     Surface inner{surface.image, painter, clip, surface.isLayer};
-    const QTransform scrolled = QTransform::fromTranslate(-object.scrollRect->x(), -object.scrollRect->y()) * toDevice;
     drawContent(inner, object, scrolled, colors, nesting, paint);
     painter.restore();
 }

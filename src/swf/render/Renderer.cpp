@@ -163,8 +163,11 @@ void Renderer::drawRange(Surface& surface, Iterator begin, Iterator end, const Q
     for (Iterator it = begin; it != end;) {
         const DisplayObject& object = *it->second;
         ++it;
-        if (!object.visible && object.clipDepth == 0) continue;
-        if (object.clipDepth == 0) {
+        // An object that a script gave a mask of its own masks no depths.
+        const bool masksDepths = object.clipDepth != 0 && !object.scriptMask();
+        if (!object.visible && !masksDepths) continue;
+        if (object.isScriptMask()) continue;
+        if (!masksDepths) {
             drawObject(surface, object, toDevice, colors, nesting, paint);
             continue;
         }
@@ -184,6 +187,14 @@ void Renderer::drawObject(Surface& surface, const DisplayObject& object, const Q
     if (nesting >= MaxNesting) return;
     const QTransform toDevice = object.matrix.toTransform() * parentToDevice;
     const ColorTransform colors = parentColors * object.colorTransform;
+    if (const DisplayObject* mask = object.scriptMask(); mask && paint == Paint::Styled)
+        return drawScriptMasked(surface, object, *mask, toDevice, colors, nesting);
+    drawUnmasked(surface, object, toDevice, colors, nesting, paint);
+}
+
+// `toDevice` and `colors` include the object's own.
+void Renderer::drawUnmasked(Surface& surface, const DisplayObject& object, const QTransform& toDevice,
+                            const ColorTransform& colors, int nesting, Paint paint) {
     if (paint == Paint::Styled && needsLayer(object)) return drawLayered(surface, object, toDevice, colors, nesting);
     if (object.scrollRect) return drawScrolled(surface, object, toDevice, colors, nesting, paint);
     drawContent(surface, object, toDevice, colors, nesting, paint);
@@ -274,7 +285,11 @@ void Renderer::drawBitmap(QPainter& painter, const Bitmap& bitmap, const QTransf
 
 void Renderer::drawShape(QPainter& painter, const CompiledShape& shape, const QTransform& toDevice,
                          const ColorTransform& colors, Paint paint) {
-    painter.setTransform(toDevice);
+    // Without antialiasing the player's shapes also give a tied pixel to what lies below the edge:
+    // a one-pixel line on a pixel boundary lies in the row above it. (With antialiasing there is
+    // no tie, and Qt's coverage would step under even so small a shift.)
+    constexpr double TieShiftDown = 1.0 / 1024;
+    painter.setTransform(quality_.antialias ? toDevice : toDevice * QTransform::fromTranslate(0, -TieShiftDown));
     for (const ShapeLayer& layer : shape.layers) {
         for (const CompiledFill& fill : layer.fills) {
             if (paint == Paint::MaskArea)

@@ -17,6 +17,7 @@
 
 #include <QPainter>
 #include <QTransform>
+#include <functional>
 #include <memory>
 
 namespace swf::render {
@@ -86,9 +87,19 @@ private:
     QPen penFor(const LineStyle& style, const QTransform& toDevice, const ColorTransform& colors, Paint paint);
     void drawFocusRect(QPainter& painter, const DisplayObject& object, const QTransform& toDevice);
 
+    void drawUnmasked(Surface& surface, const DisplayObject& object, const QTransform& toDevice,
+                      const ColorTransform& colors, int nesting, Paint paint);
+
     // ObjectLayers.cpp: what is drawn through layers of its own.
     void drawMasked(Surface& surface, const DisplayObject& mask, Iterator begin, Iterator end,
                     const QTransform& toDevice, const ColorTransform& colors, int nesting);
+    void drawScriptMasked(Surface& surface, const DisplayObject& object, const DisplayObject& mask,
+                          const QTransform& toDevice, const ColorTransform& colors, int nesting);
+    // Draws `content` on a layer the size of what `mask` (whose parent maps to the device through
+    // `maskParentToDevice`) covers, and keeps only that. `content` gets the layer's surface and the
+    // shift from device to layer pixels.
+    void drawThroughMask(Surface& surface, const DisplayObject& mask, const QTransform& maskParentToDevice,
+                         int nesting, const std::function<void(Surface&, const QTransform&)>& content);
     static bool needsLayer(const DisplayObject& object);
     void drawLayered(Surface& surface, const DisplayObject& object, const QTransform& toDevice,
                      const ColorTransform& colors, int nesting);

@@ -57,4 +57,34 @@ void DisplayObject::setMatrix(const Matrix& value) {
     transformValid_ = false;
 }
 
+namespace {
+
+DisplayObject* onTree(const std::weak_ptr<DisplayObject>& object) {
+    DisplayObject* found = object.lock().get();
+    return found && !found->removed() ? found : nullptr;
+}
+
+}  // namespace
+
+DisplayObject* DisplayObject::scriptMask() const {
+    DisplayObject* mask = onTree(scriptMask_);
+    return mask && mask->scriptMaskOf_.lock().get() == this && !removed() ? mask : nullptr;
+}
+
+bool DisplayObject::isScriptMask() const {
+    const DisplayObject* masked = onTree(scriptMaskOf_);
+    return masked && masked->scriptMask() == this;
+}
+
+void DisplayObject::setScriptMask(DisplayObject* mask) {
+    if (DisplayObject* old = scriptMask_.lock().get(); old && old->scriptMaskOf_.lock().get() == this)
+        old->scriptMaskOf_.reset();
+    scriptMask_.reset();
+    if (!mask || mask == this) return;
+    // The mask leaves the object it masked before.
+    if (DisplayObject* before = mask->scriptMaskOf_.lock().get()) before->scriptMask_.reset();
+    scriptMask_ = mask->weak_from_this();
+    mask->scriptMaskOf_ = weak_from_this();
+}
+
 }  // namespace swf

@@ -131,6 +131,13 @@ public:
     void setScriptTransform(const ScriptTransform& transform);
     void setMatrix(const Matrix& value);  // and forget the script transform
 
+    // Set by scripts (setMask): the object, anywhere in the tree, whose shape this one shows
+    // through. A mask serves one object at a time and is not drawn itself while it does; the
+    // pairing lapses while either of the two is off the tree.
+    DisplayObject* scriptMask() const;
+    bool isScriptMask() const;
+    void setScriptMask(DisplayObject* mask);  // null: none
+
     ScriptBinding* script = nullptr;  // the script object, once the script layer made one
 
 protected:
@@ -145,6 +152,8 @@ private:
     bool removed_ = false;
     mutable ScriptTransform transform_;
     mutable bool transformValid_ = false;
+    std::weak_ptr<DisplayObject> scriptMask_;
+    std::weak_ptr<DisplayObject> scriptMaskOf_;  // the object this one masks
 };
 
 // Kinds that hold no more state than a character and the common fields.

@@ -87,19 +87,8 @@ void DynamicDrawing::edgeTo(const ShapeRecord& edge, std::int32_t x, std::int32_
 
 void DynamicDrawing::closeFill() {
     if (!fill_ || (penX_ == fillStartX_ && penY_ == fillStartY_)) return;
-    // The closing edge fills but is not stroked.
-    StyleChange noLine;
-    noLine.line = 0;
-    shape_.records.push_back(std::move(noLine));
-    shape_.records.push_back(StraightEdge{fillStartX_, fillStartY_});
-    penX_ = fillStartX_;
-    penY_ = fillStartY_;
-    if (line_) {
-        StyleChange lineAgain;
-        lineAgain.line = 1;
-        shape_.records.push_back(std::move(lineAgain));
-    }
-    version_ = nextVersion();
+    // The closing edge is drawn with the line in force, as any other.
+    edgeTo(StraightEdge{fillStartX_, fillStartY_}, fillStartX_, fillStartY_);
 }
 
 void DynamicDrawing::includeInBounds(std::int32_t x, std::int32_t y, std::int32_t margin) {

@@ -1,5 +1,5 @@
-// BitmapData as scripts use it: making one, reading pixels after noise, and the answers of calls
-// the player cannot make.
+// BitmapData as scripts use it: making one, reading pixels after noise, drawing one bitmap into
+// another, and the answers of calls the player cannot make.
 #include "ScriptRun.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +116,25 @@ TEST(BitmapData, LoadBitmapCopiesAnExportedBitmapWhateverTheCaseOfItsName) {
     tags.defineBitsLossless(1, image).exportAssets({{1, "Picture"}}).doAction(script).showFrame().end();
     EXPECT_EQ(rv::test::traceOfMovie(tags), QStringList({"(x=0, y=0, w=3, h=2)", "-15654349", "(x=0, y=0, w=3, h=2)",
                                                          "-15654349", "undefined", "undefined"}));
+}
+
+// b.draw(s, matrix, undefined, undefined, clipRect): the red source moved by the matrix changes
+// only the clip rectangle's pixels of the blue bitmap.
+TEST(BitmapData, DrawingAnotherBitmapChangesOnlyTheClipRectangle) {
+    Actions script = makeBitmap({4, 2, 0, 0xFF0000FF});
+    script.pushString("s");
+    pushArguments(script, {1, 2, 0, 0xFFFF0000});
+    script.pushString("flash").op(GetVariable).pushString("display").op(GetMember).pushString("BitmapData");
+    script.op(NewMethod).op(SetVariable);
+    pushArguments(script, {1, 0, 3, 2});
+    script.pushString("flash").op(GetVariable).pushString("geom").op(GetMember).pushString("Rectangle").op(NewMethod);
+    script.pushUndefined().pushUndefined();
+    pushArguments(script, {1, 0, 0, 1, 2, 0});
+    script.pushString("flash").op(GetVariable).pushString("geom").op(GetMember).pushString("Matrix").op(NewMethod);
+    script.pushString("s").op(GetVariable).pushInt(5);
+    script.pushString("b").op(GetVariable).pushString("draw").op(CallMethod).op(Pop);
+    for (double x : {0, 1, 2, 3}) traceCall(script, "getPixel", {x, 1});
+    EXPECT_EQ(traceOf(script, 8), QStringList({"255", "255", "16711680", "255"}));
 }
 
 TEST(BitmapData, ADisposedBitmapAnswersMinusOne) {

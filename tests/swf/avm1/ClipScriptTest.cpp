@@ -1,5 +1,5 @@
 // What scripts do with clips and timelines, end to end: instance names, depths, goto and
-// rewind, targets, and which clip a function's code acts on.
+// rewind, targets, masks, and which clip a function's code acts on.
 #include "ScriptRun.h"
 
 #include <gtest/gtest.h>
@@ -380,6 +380,30 @@ INSTANTIATE_TEST_SUITE_P(Removal, ScriptOfARemovedClip,
 
 // The unload handlers of a clip the timeline removed run on the next actions, and calls in
 // them do not end them.
+// setMask takes a clip, or a path from the current target (a number is one); null and undefined
+// take the mask away. What names no clip answers false, no argument answers nothing.
+TEST(ClipMasks, SetMaskAnswersWhetherItFoundAMask) {
+    Actions script;
+    for (const char* name : {"a", "m", "5"}) {
+        callMethod(script, "_root", "createEmptyMovieClip", 2, [&](Actions& a) {
+            a.pushInt(static_cast<int32_t>(name[0])).pushString(name);
+        }).op(Pop);
+    }
+    const std::vector<std::function<void(Actions&)>> masks{
+        [](Actions& a) { a.pushString("m").op(GetVariable); },
+        [](Actions& a) { a.pushString("m"); },
+        [](Actions& a) { a.pushInt(5); },
+        [](Actions& a) { a.pushString("missing"); },
+        [](Actions& a) { a.pushNull(); },
+        [](Actions& a) { a.pushUndefined(); },
+        [](Actions& a) { a.pushInt(0).raw(0x43, {}); },  // {}
+    };
+    for (const auto& pushMask : masks) callMethod(script, "a", "setMask", 1, pushMask).op(Trace);
+    callMethod(script, "a", "setMask", 0).op(Trace);
+    EXPECT_EQ(traceOfFrame(script), QStringList({"true", "true", "true", "false", "true", "true", "false",
+                                                 "undefined"}));
+}
+
 TEST(ClipEvents, UnloadHandlersOfARemovedClipRunToTheirEnd) {
     Actions unload;
     unload.trace("event");

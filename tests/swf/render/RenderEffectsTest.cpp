@@ -1,8 +1,9 @@
-// What the renderer does above single shapes: colour transforms, sprites, clip layers,
-// gradients, morphs and bitmap fills.
+// What the renderer does above single shapes: colour transforms, sprites, clip layers, masks set
+// by scripts, gradients, morphs and bitmap fills.
 #include <gtest/gtest.h>
 
 #include "RenderFixtures.h"
+#include "swf/runtime/DynamicDrawing.h"
 #include "swf/runtime/MorphObject.h"
 
 using namespace rv::test;
@@ -84,6 +85,100 @@ TEST(ClipLayers, ASpriteMasksWithAllItsShapes) {
     EXPECT_EQ(image.pixel(15, 50), Blue);
     EXPECT_EQ(image.pixel(50, 50), White);
     EXPECT_EQ(image.pixel(85, 50), Blue);
+}
+
+// A mask set by a script lies in another branch of the tree, moved by its own sprite; it is not
+// drawn, and the object it masks shows only where the mask covers it.
+TEST(ScriptMasks, ShowTheMaskedObjectOnlyWhereTheMaskLies) {
+    Scene scene;
+    scene.define(1, square(0, 0, 30, 100, solid(0, 0, 0)));
+    scene.define(2, square(0, 0, 100, 100, solid(0, 0, 255)));
+    swf::MovieClip& masked = scene.placeSprite(1, 10);
+    scene.place(1, 2, {}, &masked);
+    swf::MovieClip& holder = scene.placeSprite(2, 11, translation(10, 0));
+    swf::MovieClip& mask = scene.placeSprite(1, 12, translation(20, 0), &holder);
+    scene.place(1, 1, {}, &mask);
+    masked.setScriptMask(&mask);
+    const QImage image = scene.draw();
+    EXPECT_EQ(image.pixel(25, 50), White);  // left of the mask
+    EXPECT_EQ(image.pixel(45, 50), Blue);   // the mask, at 30 ... 60, is not drawn black
+    EXPECT_EQ(image.pixel(65, 50), White);
+
+    // Taking the mask away shows the object whole and the mask again.
+    masked.setScriptMask(nullptr);
+    const QImage unmasked = scene.draw();
+    EXPECT_EQ(unmasked.pixel(25, 50), Blue);
+    EXPECT_EQ(unmasked.pixel(45, 50), qRgb(0, 0, 0));
+}
+
+// A mask masks one object: giving it to another takes it from the first.
+TEST(ScriptMasks, AMaskServesOneObjectAtATime) {
+    Scene scene;
+    scene.define(1, square(0, 0, 50, 100, solid(0, 0, 0)));
+    scene.define(2, square(0, 0, 100, 50, solid(0, 0, 255)));
+    scene.define(3, square(0, 50, 100, 100, solid(255, 0, 0)));
+    swf::DisplayObject& first = scene.place(1, 2);
+    swf::DisplayObject& second = scene.place(2, 3);
+    swf::DisplayObject& mask = scene.place(3, 1);
+    first.setScriptMask(&mask);
+    second.setScriptMask(&mask);
+    EXPECT_EQ(first.scriptMask(), nullptr);
+    EXPECT_EQ(second.scriptMask(), &mask);
+    const QImage image = scene.draw();
+    EXPECT_EQ(image.pixel(75, 25), Blue);
+    EXPECT_EQ(image.pixel(25, 75), Red);
+    EXPECT_EQ(image.pixel(75, 75), White);
+}
+
+// A scroll rectangle moves what a mask holds but does not cut the area it masks.
+TEST(ScriptMasks, AScrollRectangleMovesTheMaskWithoutCuttingIt) {
+    Scene scene;
+    scene.define(1, square(0, 0, 60, 60, solid(0, 0, 0)));
+    scene.define(2, square(0, 0, 100, 100, solid(0, 0, 255)));
+    swf::DisplayObject& masked = scene.place(1, 2);
+    swf::MovieClip& mask = scene.placeSprite(2, 10);
+    scene.place(1, 1, {}, &mask);
+    mask.scrollRect = QRectF(10 * Px, 10 * Px, 20 * Px, 20 * Px);
+    masked.setScriptMask(&mask);
+    const QImage image = scene.draw();
+    EXPECT_EQ(image.pixel(45, 45), Blue);   // outside the 20-pixel window, inside the moved square
+    EXPECT_EQ(image.pixel(55, 55), White);  // beyond the square moved by -10
+}
+
+// An alpha object keeps, of the layer that holds it, what it covers and clears nothing outside
+// its own bounds: the margin its layer keeps for strokes and smoothing stays as it was. Its square
+// ends half-way through row 50, whose pixel centre lies on the edge and so stays out.
+TEST(AlphaObjects, ChangeOnlyThePixelsWithinTheirBounds) {
+    Scene scene;
+    scene.define(1, square(0, 0, 100, 100, solid(255, 0, 0)));
+    scene.define(2, square(0, 0, 100, 100, solid(0, 0, 0)));
+    swf::MovieClip& layer = scene.placeSprite(1, 10);
+    layer.blendMode = 2;  // layer
+    scene.place(1, 1, {}, &layer);
+    scene.place(2, 2, {1, 0, 0, 0.505, 0, 0}, &layer).blendMode = 11;  // alpha, rows 0 ... 50.5
+    const QImage image = scene.draw();
+    EXPECT_EQ(image.pixel(50, 25), Red);
+    EXPECT_EQ(image.pixel(50, 50), Red);
+    EXPECT_EQ(image.pixel(50, 51), Red);
+}
+
+// endFill closes the outline back to its start with an edge drawn like the others: its line shows.
+TEST(DrawingApi, TheEdgeThatClosesAFillIsStroked) {
+    Scene scene;
+    swf::MovieClip& clip = scene.placeSprite(1, 10);
+    swf::DynamicDrawing& drawing = clip.ensureDrawing();
+    swf::LineStyle line;
+    line.width = 4 * Px;
+    line.color = {0, 0, 0, 255};
+    drawing.beginFill(solid(255, 0, 0));
+    drawing.lineStyle(line);
+    drawing.moveTo(20 * Px, 20 * Px);
+    for (auto [x, y] : {std::pair{80, 20}, {80, 80}, {20, 80}}) drawing.lineTo(x * Px, y * Px);
+    drawing.endFill();
+    const QImage image = scene.draw();
+    EXPECT_EQ(image.pixel(50, 50), Red);
+    EXPECT_EQ(image.pixel(20, 50), qRgb(0, 0, 0));  // the closing edge, x = 20
+    EXPECT_EQ(image.pixel(80, 50), qRgb(0, 0, 0));
 }
 
 swf::FillStyle linearGradient(std::vector<swf::GradientRecord> records, swf::SpreadMode spread) {

@@ -115,17 +115,19 @@ struct StrokeCase {
     std::uint16_t width;
     double scale;
     std::vector<Probe> probes;
+    double offset = 10.5;  // pixels, of the outline's corner
 };
 
 class Strokes : public ::testing::TestWithParam<StrokeCase> {};
 
-// An outline 40 pixels square at (10.5, 10.5) before scaling, with no fill.
+// An outline 40 pixels square at (offset, offset) before scaling, with no fill.
 TEST_P(Strokes, FollowTheEdgesAtTheirWidth) {
     Scene scene;
+    const double at = GetParam().offset;
     swf::ShapeRecords records = rectangle(0, 0, 40, 40, 0, 0, 1);
     scene.define(1, shape({}, records, {line(GetParam().width)}));
     const double s = GetParam().scale;
-    scene.place(1, 1, {s, 0, 0, s, 10.5 * Px, 10.5 * Px});
+    scene.place(1, 1, {s, 0, 0, s, at * Px, at * Px});
     const QImage image = scene.draw();
     for (const Probe& probe : GetParam().probes)
         EXPECT_EQ(image.pixel(probe.x, probe.y), probe.expected) << "at " << probe.x << "," << probe.y;
@@ -137,6 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{10, 30, Red}, {7, 30, Red}, {13, 30, Red}, {16, 30, White}, {30, 30, White}}},
                       StrokeCase{"LineScalesWithTheObject", 4 * Px, 2.0, {{14, 50, Red}, {30, 50, White}}},
                       StrokeCase{"HairlineIsOnePixel", 0, 1.0, {{10, 30, Red}, {30, 30, White}}},
+                      // A one-pixel line on pixel boundaries (here 10 and 50) covers two half
+                      // pixels; it lies in the column to the left and the row above.
+                      StrokeCase{"OnePixelLineOnABoundaryTakesTheRowAbove", Px, 1.0,
+                                 {{9, 30, Red}, {10, 30, White}, {30, 9, Red}, {30, 10, White},
+                                  {49, 30, Red}, {50, 30, White}, {30, 49, Red}, {30, 50, White}},
+                                 10.0},
                       StrokeCase{"ScaledDownLineKeepsOnePixel", Px, 0.1, {{10, 12, Red}, {20, 20, White}}}),
     [](const auto& param) { return std::string(param.param.name); });
 

@@ -1,11 +1,17 @@
-// BitmapData methods that make or mix pictures: noise, merge, paletteMap and pixelDissolve, and
-// the methods that need the renderer (draw, applyFilter, perlinNoise), which answer as the player
-// does for a disposed bitmap and otherwise leave the pixels as they are.
+// BitmapData methods that make or mix pictures: noise, merge, paletteMap, pixelDissolve and draw
+// (of another bitmap), and the methods that need the renderer (draw of a clip, applyFilter,
+// perlinNoise), which answer as the player does for a disposed bitmap and otherwise leave the
+// pixels as they are.
 #include "swf/avm1/BitmapArguments.h"
 #include "swf/avm1/ClassBuilder.h"
+#include "swf/avm1/GeomObjects.h"
+#include "swf/avm1/GeomValues.h"
 #include "swf/avm1/globals/GlobalClass.h"
 #include "swf/avm1/object/ArrayObject.h"
 #include "swf/avm1/object/BitmapDataObject.h"
+#include "swf/avm1/object/ColorTransformObject.h"
+
+#include <QPainter>
 
 #include <bit>
 #include <utility>
@@ -166,6 +172,45 @@ Value pixelDissolve(Activation& activation, Object* self, std::span<const Value>
 
 Value notDrawn(Activation&, Object* self, std::span<const Value>) { return livePixels(self) ? Value() : kBadCall; }
 
+// The source's pixels through its colour transform, if one is given.
+QImage colouredSource(const BitmapPixels& source, const Value& transform) {
+    const auto* object = dynamic_cast<const ColorTransformObject*>(transform.objectOrNull());
+    if (!object) return source.image();
+    const swf::ColorTransform colors = object->toDisplay();
+    BitmapPixels coloured = source;
+    for (int y = 0; y < coloured.height(); ++y)
+        for (int x = 0; x < coloured.width(); ++x) {
+            const std::uint32_t argb = source.pixel32(x, y);
+            const Rgba c = colors.apply({static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                                         static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)});
+            coloured.setPixel32(x, y, std::uint32_t(c.a) << 24 | std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+        }
+    return coloured.image();
+}
+
+// draw(source, matrix, colorTransform, blendMode, clipRect, smoothing) with another bitmap as the
+// source: laid over this one through the matrix, only inside clipRect (this bitmap's pixels).
+// A clip as the source needs the renderer and draws nothing.
+Value draw(Activation& activation, Object* self, std::span<const Value> args) {
+    BitmapPixels* pixels = livePixels(self);
+    if (!pixels) return kBadCall;
+    const BitmapPixels* source = livePixels(arg(args, 0).objectOrNull());
+    if (!source) return Value();
+    const Value matrix = arg(args, 1);
+    const QTransform transform = matrix.objectOrNull() ? matrixOf(activation, matrix).toTransform() : QTransform();
+    if (!transform.isInvertible()) return Value();
+    QPainter painter(&pixels->image());
+    if (const Value clip = arg(args, 4); clip.objectOrNull()) {
+        const std::optional<QRectF> area = rectangleOf(activation, clip);
+        if (!area) return Value();
+        painter.setClipRect(*area);
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, activation.toBoolean(arg(args, 5)));
+    painter.setTransform(transform);
+    painter.drawImage(0, 0, colouredSource(*source, arg(args, 2)));
+    return Value();
+}
+
 }  // namespace
 
 AVM1_GLOBAL_CLASS(BitmapDataEffects, 13) {
@@ -174,7 +219,8 @@ AVM1_GLOBAL_CLASS(BitmapDataEffects, 13) {
     vm.defineMethod(proto, QStringLiteral("merge"), &merge);
     vm.defineMethod(proto, QStringLiteral("paletteMap"), &paletteMap);
     vm.defineMethod(proto, QStringLiteral("pixelDissolve"), &pixelDissolve);
-    for (const char* name : {"draw", "applyFilter", "generateFilterRect", "perlinNoise"})
+    vm.defineMethod(proto, QStringLiteral("draw"), &draw);
+    for (const char* name : {"applyFilter", "generateFilterRect", "perlinNoise"})
         vm.defineMethod(proto, QString::fromLatin1(name), &notDrawn);
 }
 

@@ -1,5 +1,6 @@
 // What changes how a clip is drawn, as scripts set it: filters, blendMode, cacheAsBitmap,
-// opaqueBackground, scrollRect and scale9Grid (getter/setter properties of MovieClip.prototype).
+// opaqueBackground, scrollRect and scale9Grid (getter/setter properties of MovieClip.prototype),
+// and setMask.
 #include "swf/avm1/ClassBuilder.h"
 #include "swf/avm1/FilterProperties.h"
 #include "swf/avm1/GeomValues.h"
@@ -119,6 +120,32 @@ Value setRect(Activation& activation, Object* self, std::span<const Value> args)
     return Value();
 }
 
+// The clip a path names ("a.b", "/a/b", "_level0:a", a number), where a colon parts clips as a
+// dot does.
+DisplayObject* namedClip(Activation& activation, QString path) {
+    path.replace(QLatin1Char(':'), QLatin1Char('.'));
+    if (DisplayObject* found = displayOf(activation.getVariable(path).objectOrNull())) return found;
+    return displayOf(activation.resolveTarget(path));
+}
+
+// The mask is a display object, or a path (a number is one too) from the current target; null and
+// undefined take the mask away. Anything that names no display object changes nothing and
+// answers false; a call without an argument answers nothing.
+Value setMask(Activation& activation, Object* self, std::span<const Value> args) {
+    DisplayObject* object = displayOf(self);
+    if (!object || args.empty()) return Value();
+    const Value& value = args[0];
+    if (value.isNullish()) {
+        object->setScriptMask(nullptr);
+        return true;
+    }
+    DisplayObject* mask = value.isString() || value.isNumber() ? namedClip(activation, activation.toString(value))
+                                                               : displayOf(value.objectOrNull());
+    if (!mask) return false;
+    object->setScriptMask(mask);
+    return true;
+}
+
 }  // namespace
 
 AVM1_GLOBAL_CLASS(MovieClipEffects, 3) {
@@ -132,6 +159,7 @@ AVM1_GLOBAL_CLASS(MovieClipEffects, 3) {
                    &setRect<&DisplayObject::scrollRect>, flags);
     defineAccessor(vm, proto, QStringLiteral("scale9Grid"), &getRect<&DisplayObject::scale9Grid>,
                    &setRect<&DisplayObject::scale9Grid>, flags);
+    vm.defineMethod(proto, QStringLiteral("setMask"), &setMask, OnlySwf6Up);
 }
 
 }  // namespace swf::avm1
