@@ -111,6 +111,8 @@ struct Timeline {
     // False when the tags stop without an End tag or after the last ShowFrame: the player waits
     // on the last frame for data that never comes, so such a timeline does not loop.
     bool complete = true;
+    // The bytes of its tags: what a sprite reports as loaded and total (a movie reports its file).
+    std::uint32_t byteSize = 0;
 
     int frameCount() const { return static_cast<int>(frames.size()); }
     // The 0-based frame carrying `label`, compared without regard to letter case.

@@ -206,6 +206,7 @@ private:
         (void)declaredFrames;  // the frames present count, not the declaration
         Sprite sprite;
         sprite.id = id;
+        sprite.timeline.byteSize = static_cast<std::uint32_t>(body.remaining());
         readTimeline(body, sprite.timeline, nesting + 1);
         return sprite;
     }

@@ -328,6 +328,23 @@ TEST(ClipProperties, AnEmptyClipCountsOneFrameItNeverEnters) {
     EXPECT_EQ(traceOfFrame(actions), (QStringList{"0", "1", "1"}));
 }
 
+// A sprite's bytes are those of its own tags; the movie's are its file's.
+TEST(ClipProperties, ASpriteCountsTheBytesOfItsOwnTags) {
+    Tags sprite;
+    sprite.showFrame().showFrame().end();  // three tags of two bytes each
+    Actions actions;
+    callMethod(actions, "clip", "getBytesTotal", 0).op(Trace);
+    callMethod(actions, "clip", "getBytesLoaded", 0).op(Trace);
+    callMethod(actions, "_root", "getBytesTotal", 0).op(Trace);
+    Tags tags;
+    tags.defineSprite(1, sprite).placeObject2(placement(1, 1, QStringLiteral("clip"))).doAction(actions).showFrame().end();
+    const QStringList lines = traceOfMovie(tags);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "6");
+    EXPECT_EQ(lines[1], "6");
+    EXPECT_GT(lines[2].toInt(), 20) << "the whole file";
+}
+
 }  // namespace
 
 struct LeavingCase {

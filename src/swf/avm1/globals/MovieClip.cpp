@@ -247,7 +247,10 @@ Value stopDrag(Activation& activation, Object*, std::span<const Value>) {
 Value getBytes(Activation&, Object* self, std::span<const Value>) {
     MovieClip* clip = clipOf(self);
     if (!clip) return Value();
-    return clip->timeline() ? static_cast<double>(clip->movie().header.fileLength) : 0.0;
+    const Timeline* timeline = clip->timeline();
+    if (!timeline) return 0.0;
+    if (timeline == &clip->movie().timeline) return static_cast<double>(clip->movie().header.fileLength);
+    return static_cast<double>(timeline->byteSize);
 }
 
 }  // namespace
