@@ -244,11 +244,9 @@ std::optional<QRectF> Player::caretRect() const {
     const auto [lineIndex, x] = layout.caretAt(field->model().caret());
     if (lineIndex >= layout.lines.size()) return std::nullopt;
     // The field shows its lines from the scroll line down, moved left by the sideways scroll.
-    const auto first = static_cast<std::size_t>(std::clamp<int>(field->scroll(), 1, int(layout.lines.size()))) - 1;
     const text::LayoutLine& line = layout.lines[lineIndex];
     const Rect box = field->bounds();
-    const QRectF caret(box.xMin - field->hscroll() + x,
-                       box.yMin + line.top - (layout.lines[first].top - layout.lines.front().top), 0,
+    const QRectF caret(box.xMin - field->hscroll() + x, box.yMin + line.top - layout.scrolledBy(field->scroll()), 0,
                        line.ascent + line.descent);
     return stageTransformOf(*field).mapRect(caret);
 }

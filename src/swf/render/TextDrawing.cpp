@@ -114,7 +114,7 @@ namespace {
 // The lines [first, last] the field shows when `first` is its top line.
 std::pair<std::size_t, std::size_t> visibleLines(const text::TextLayout& layout, int scroll, double height) {
     const auto& lines = layout.lines;
-    const std::size_t first = static_cast<std::size_t>(std::clamp<int>(scroll, 1, int(lines.size()))) - 1;
+    const std::size_t first = layout.topLine(scroll);
     std::size_t last = first;
     while (last + 1 < lines.size() && lines[last + 1].top < lines[first].top + height) ++last;
     return {first, last};
@@ -198,7 +198,7 @@ void drawTextField(QPainter& painter, const TextFieldView& field, const QTransfo
         const text::TextLayout& layout = *field.layout;
         painter.setClipRect(box, Qt::IntersectClip);
         const auto [first, last] = visibleLines(layout, field.scroll, box.height());
-        const double dy = layout.lines[first].top - layout.lines.front().top;
+        const double dy = layout.scrolledBy(field.scroll);
         const QTransform shifted =
             QTransform::fromTranslate(field.bounds.xMin - field.hscroll, field.bounds.yMin - dy) * toDevice;
         // Runs come line by line, so the lines shown are one stretch of them.

@@ -250,6 +250,11 @@ private:
 
 }  // namespace
 
+std::size_t TextLayout::topLine(int scroll) const {
+    if (lines.empty()) return 0;
+    return static_cast<std::size_t>(std::clamp<int>(scroll, 1, static_cast<int>(lines.size()))) - 1;
+}
+
 int TextLayout::maxScroll(double fieldHeight) const {
     // The last top line that still shows the text's end within the field.
     const double visible = fieldHeight - 2 * kGutter;

@@ -56,6 +56,10 @@ struct TextLayout {
     // The 1-based scroll positions: the last line that can be the top one (maxscroll), and
     // the last line wholly shown when `scroll` is the top one (bottomScroll).
     int maxScroll(double fieldHeight) const;
+    // The index of the line a field shows on top at `scroll` (1-based), kept among the lines.
+    std::size_t topLine(int scroll) const;
+    // How far up the lines are moved to show that line on top.
+    double scrolledBy(int scroll) const { return lines.empty() ? 0 : lines[topLine(scroll)].top - lines.front().top; }
     int bottomScroll(int scroll, double fieldHeight) const;
     // How far, in twips, the text can scroll sideways (maxhscroll).
     double maxHScroll(double fieldWidth) const;
