@@ -190,15 +190,15 @@ void MovieControl::paintEvent(QPaintEvent*) {
     const QRectF stageTwips(stage.xMin, stage.yMin, stage.width(), stage.height());
     const QTransform toDevice = stageToWidget();
     const swf::render::Backdrop backdrop{opaqueRgba(movieBackground()), opaqueRgba(bands), toDevice.mapRect(stageTwips)};
-    // Blend modes read what lies below, so the stage is drawn on a picture of its own first.
     QElapsedTimer paintTime;
     paintTime.start();
-    // The picture is opaque everywhere (stage and bands): copied, not blended, onto the window.
+    // Blend modes read what lies below, so the stage is drawn on a picture of its own first. That
+    // picture is opaque everywhere (stage and bands): copied, not blended, onto the window.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, renderer_->drawStage(player_->root(), backdrop, size(), toDevice));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (const auto caret = player_->caretRect(); caret && !composition_.isEmpty())
-        drawComposition(painter, composition_, toDevice.mapRect(*caret));
+    if (!composition_.isEmpty())
+        if (const auto caret = player_->caretRect()) drawComposition(painter, composition_, toDevice.mapRect(*caret));
     if (!stats_) return;
     const double paintMs = static_cast<double>(paintTime.nsecsElapsed()) / 1e6;
     if (auto line = stats_->painted(statsClock_.elapsed(), paintMs, clock_.rate())) qInfo().noquote() << *line;
