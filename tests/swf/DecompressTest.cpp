@@ -62,6 +62,15 @@ TEST(Decompress, ZlibBombStopsAtTheCap) {
     EXPECT_TRUE(result.problem);
 }
 
+// A header may declare far more than its data holds; the output keeps no more room than it uses.
+TEST(Decompress, ZlibDeclaredTooLargeKeepsOnlyWhatDecoded) {
+    const auto data = pattern(100000);
+    const auto result = swf::inflateZlib(zlibOf(data), std::size_t{50} << 20);
+    EXPECT_FALSE(result.problem);
+    EXPECT_EQ(result.bytes, data);
+    EXPECT_LE(result.bytes.capacity(), 2 * data.size() + (std::size_t{1} << 16));
+}
+
 TEST(Decompress, ZlibCutShortKeepsWhatDecoded) {
     const auto data = pattern(200000);
     auto packed = zlibOf(data);

@@ -1,5 +1,7 @@
 // Shapes and morph shapes as written by the test writer come back record for record.
 #include "WrittenMovie.h"
+#include "swf/format/ShapeParser.h"
+#include "swf/shape/ShapeCompiler.h"
 
 namespace {
 
@@ -38,12 +40,13 @@ TEST_P(ShapeVersions, RecordsComeBackAsAbsoluteTwips) {
     ASSERT_TRUE(movie);
     const auto& shape = definition<swf::Shape>(*movie, 1);
     EXPECT_EQ(shape.version, version);
+    const swf::ShapeContent content = swf::shapeContent(shape);
     const std::uint8_t alpha = version >= 3 ? 40 : 255;
-    ASSERT_EQ(shape.fills.size(), 1u);
-    EXPECT_EQ(shape.fills[0].color, (swf::Rgba{10, 20, 30, alpha}));
-    ASSERT_EQ(shape.lines.size(), 1u);
-    EXPECT_EQ(shape.lines[0].width, 60);
-    EXPECT_EQ(shape.lines[0].color, (swf::Rgba{1, 2, 3, std::uint8_t(version >= 3 ? 4 : 255)}));
+    ASSERT_EQ(content.fills.size(), 1u);
+    EXPECT_EQ(content.fills[0].color, (swf::Rgba{10, 20, 30, alpha}));
+    ASSERT_EQ(content.lines.size(), 1u);
+    EXPECT_EQ(content.lines[0].width, 60);
+    EXPECT_EQ(content.lines[0].color, (swf::Rgba{1, 2, 3, std::uint8_t(version >= 3 ? 4 : 255)}));
 
     const swf::ShapeRecords expected{
         swf::StyleChange{100, 200, std::nullopt, 1u, 1u, std::nullopt},
@@ -52,7 +55,7 @@ TEST_P(ShapeVersions, RecordsComeBackAsAbsoluteTwips) {
         swf::StraightEdge{100, 1200},
         swf::StraightEdge{100, 200},
     };
-    EXPECT_EQ(shape.records, expected);
+    EXPECT_EQ(content.records, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllVersions, ShapeVersions, ::testing::Values(1, 2, 3, 4));
@@ -72,7 +75,7 @@ TEST(ShapeParser, GradientAndBitmapFills) {
                      4);
     const auto movie = loadWritten(tags);
     ASSERT_TRUE(movie);
-    const auto& fills = definition<swf::Shape>(*movie, 1).fills;
+    const auto fills = swf::shapeContent(definition<swf::Shape>(*movie, 1)).fills;
     ASSERT_EQ(fills.size(), 7u);
     const std::vector<swf::FillType> types{
         swf::FillType::LinearGradient,          swf::FillType::RadialGradient,
@@ -111,7 +114,7 @@ TEST(ShapeParser, LineStyle2OptionsAndFilledStrokes) {
     tags.defineShape(1, outline({}, {mitered, filled}), 4);
     const auto movie = loadWritten(tags);
     ASSERT_TRUE(movie);
-    const auto& lines = definition<swf::Shape>(*movie, 1).lines;
+    const auto lines = swf::shapeContent(definition<swf::Shape>(*movie, 1)).lines;
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].startCap, swf::CapStyle::Square);
     EXPECT_EQ(lines[0].endCap, swf::CapStyle::None);
@@ -134,7 +137,7 @@ TEST(ShapeParser, NewStylesMidShapeReplaceTheArrays) {
     tags.defineShape(1, s, 2);
     const auto movie = loadWritten(tags);
     ASSERT_TRUE(movie);
-    const auto& records = definition<swf::Shape>(*movie, 1).records;
+    const auto records = swf::shapeContent(definition<swf::Shape>(*movie, 1)).records;
     std::vector<const swf::StyleChange*> changes;
     for (const auto& record : records)
         if (const auto* change = std::get_if<swf::StyleChange>(&record)) changes.push_back(change);
@@ -157,9 +160,41 @@ TEST(ShapeParser, AShapeCutShortKeepsItsEdges) {
     cut.tag(w::TagCode::DefineShape, body);
     const auto movie = loadWritten(cut);
     ASSERT_TRUE(movie);
+    const auto records = swf::shapeContent(definition<swf::Shape>(*movie, 1)).records;
+    EXPECT_GE(records.size(), 3u);
+    EXPECT_LT(records.size(), 5u);
+}
+
+// Shapes are read when first drawn: a shape whose styles are broken still loads, and draws nothing.
+TEST(ShapeParser, StylesThatCannotBeReadGiveAnEmptyShape) {
+    const QByteArray body("\x01\x00"   // id 1
+                          "\x00"        // bounds of 0-bit fields
+                          "\x03\x00",  // three fill styles, the first cut short
+                          5);
+    w::Tags tags;
+    tags.tag(w::TagCode::DefineShape, body);
+    const auto movie = loadWritten(tags);
+    ASSERT_TRUE(movie);
     const auto& shape = definition<swf::Shape>(*movie, 1);
-    EXPECT_GE(shape.records.size(), 3u);
-    EXPECT_LT(shape.records.size(), 5u);
+    const swf::ShapeContent content = swf::shapeContent(shape);
+    EXPECT_TRUE(content.fills.empty());
+    EXPECT_TRUE(content.records.empty());
+    EXPECT_TRUE(swf::compileShape(shape).layers.empty());
+}
+
+// Loading copies no shape: every shape points into the one copy of the movie's bytes.
+TEST(ShapeParser, ShapesShareTheMovieBytes) {
+    w::Tags tags;
+    tags.defineShape(1, outline({w::FillStyle::solid({})}, {}), 1);
+    tags.defineShape(2, outline({w::FillStyle::solid({1, 2, 3, 255})}, {}), 3);
+    const auto movie = loadWritten(tags);
+    ASSERT_TRUE(movie);
+    const auto& first = definition<swf::Shape>(*movie, 1).encoded;
+    const auto& second = definition<swf::Shape>(*movie, 2).encoded;
+    ASSERT_TRUE(first.store);
+    EXPECT_EQ(first.store, second.store);
+    EXPECT_LT(first.offset + first.size, second.offset);
+    EXPECT_EQ(swf::shapeContent(definition<swf::Shape>(*movie, 2)).fills.at(0).color, (swf::Rgba{1, 2, 3, 255}));
 }
 
 class MorphVersions : public ::testing::TestWithParam<int> {};

@@ -5,7 +5,9 @@
 #include "swf/format/Styles.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -46,6 +48,20 @@ struct CurvedEdge {
 using ShapeRecord = std::variant<StyleChange, StraightEdge, CurvedEdge>;
 using ShapeRecords = std::vector<ShapeRecord>;
 
+// A shape as a file encodes it after its bounds and flags: style arrays, then shape records.
+// A movie keeps its shapes this way and reads one when it is first drawn, so that loading costs
+// little more than inflating the file and a shape never drawn is never read.
+struct EncodedShape {
+    std::shared_ptr<const std::vector<std::uint8_t>> store;  // shared by the shapes of a movie
+    std::uint32_t offset = 0;
+    std::uint32_t size = 0;
+
+    bool empty() const { return size == 0; }
+    std::span<const std::uint8_t> bytes() const {
+        return store ? std::span<const std::uint8_t>(*store).subspan(offset, size) : std::span<const std::uint8_t>{};
+    }
+};
+
 struct Shape {
     std::uint16_t id = 0;
     int version = 1;  // DefineShape 1 ... 4
@@ -54,9 +70,12 @@ struct Shape {
     bool usesFillWindingRule = false;
     bool usesNonScalingStrokes = false;
     bool usesScalingStrokes = false;
+    // A shape made in memory (what a script draws) holds its styles and records here ...
     FillStyles fills;
     LineStyles lines;
     ShapeRecords records;
+    // ... and one read from a file holds them encoded, decoded each time the shape is compiled.
+    EncodedShape encoded;
 };
 
 // Morph shapes pair every start style with an end style and every start edge with an end edge

@@ -18,10 +18,10 @@ public:
     RecordReader(ByteReader& reader, int shapeVersion, bool allowNewStyles)
         : reader_(reader), version_(shapeVersion), allowNewStyles_(allowNewStyles) {}
 
-    // Reads one record into `records`; false at the end record.
-    Result<bool> next(ShapeRecords& records, BitReader& bits) {
+    // Reads one record and hands it to `visit`; false at the end record.
+    Result<bool> next(const RecordVisitor& visit, BitReader& bits) {
         SWF_TRY(isEdge, bits.flag());
-        if (isEdge) return readEdge(records, bits);
+        if (isEdge) return readEdge(visit, bits);
         SWF_TRY(flags, bits.ub(5));
         if (flags == 0) return false;
         StyleChange change;
@@ -54,7 +54,7 @@ public:
             change.newStyles = StyleChange::NewStyles{std::move(fills), std::move(lines)};
             SWF_CHECK(readBitCounts(bits));
         }
-        records.emplace_back(std::move(change));
+        visit(change);
         return true;
     }
 
@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    Result<bool> readEdge(ShapeRecords& records, BitReader& bits) {
+    Result<bool> readEdge(const RecordVisitor& visit, BitReader& bits) {
         SWF_TRY(straight, bits.flag());
         SWF_TRY(n, bits.ub(4));
         const int nbits = static_cast<int>(n) + 2;
@@ -86,7 +86,7 @@ private:
             }
             x_ = advance(x_, dx);
             y_ = advance(y_, dy);
-            records.emplace_back(StraightEdge{x_, y_});
+            visit(StraightEdge{x_, y_});
             return true;
         }
         SWF_TRY(cdx, bits.sb(nbits));
@@ -96,7 +96,7 @@ private:
         const std::int32_t cx = advance(x_, cdx), cy = advance(y_, cdy);
         x_ = advance(cx, adx);
         y_ = advance(cy, ady);
-        records.emplace_back(CurvedEdge{cx, cy, x_, y_});
+        visit(CurvedEdge{cx, cy, x_, y_});
         return true;
     }
 
@@ -111,19 +111,60 @@ private:
 
 }  // namespace
 
-Result<ShapeRecords> readShapeRecords(ByteReader& reader, int shapeVersion, bool allowNewStyles) {
+Result<void> readShapeRecords(ByteReader& reader, int shapeVersion, bool allowNewStyles,
+                              const RecordVisitor& visit) {
     RecordReader records(reader, shapeVersion, allowNewStyles);
     BitReader bits(reader);
     SWF_CHECK(records.readBitCounts(bits));
-    ShapeRecords out;
     while (true) {
-        auto more = records.next(out, bits);
+        auto more = records.next(visit, bits);
         if (!more || !*more) break;
     }
+    return {};
+}
+
+Result<ShapeRecords> readShapeRecords(ByteReader& reader, int shapeVersion, bool allowNewStyles) {
+    ShapeRecords out;
+    SWF_CHECK(readShapeRecords(reader, shapeVersion, allowNewStyles,
+                               [&out](const ShapeRecord& record) { out.push_back(record); }));
     return out;
 }
 
-Result<Shape> parseDefineShape(ByteReader& reader, int version) {
+EncodedShape EncodedShapeStore::keep(std::span<const std::uint8_t> bytes) const {
+    const auto size = static_cast<std::uint32_t>(bytes.size());
+    if (movieBytes_ && !bytes.empty()) {
+        const std::uint8_t* begin = movieBytes_->data();
+        const std::uint8_t* end = begin + movieBytes_->size();
+        if (std::less_equal<>()(begin, bytes.data()) && std::less_equal<>()(bytes.data() + bytes.size(), end))
+            return {movieBytes_, static_cast<std::uint32_t>(bytes.data() - begin), size};
+    }
+    return {std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end()), 0, size};
+}
+
+void decodeShape(const EncodedShape& encoded, int version, const StylesVisitor& styles, const RecordVisitor& visit) {
+    ByteReader reader(encoded.bytes());
+    auto fills = readFillStyles(reader, version);
+    if (!fills) return;
+    auto lines = readLineStyles(reader, version);
+    if (!lines) return;
+    styles(*fills, *lines);
+    (void)readShapeRecords(reader, version, true, visit);
+}
+
+ShapeContent shapeContent(const Shape& shape) {
+    if (shape.encoded.empty()) return {shape.fills, shape.lines, shape.records};
+    ShapeContent out;
+    decodeShape(
+        shape.encoded, shape.version,
+        [&out](const FillStyles& fills, const LineStyles& lines) {
+            out.fills = fills;
+            out.lines = lines;
+        },
+        [&out](const ShapeRecord& record) { out.records.push_back(record); });
+    return out;
+}
+
+Result<Shape> parseDefineShape(ByteReader& reader, int version, const EncodedShapeStore& store) {
     Shape shape;
     shape.version = version;
     SWF_TRY(id, reader.u16());
@@ -138,12 +179,8 @@ Result<Shape> parseDefineShape(ByteReader& reader, int version) {
         shape.usesNonScalingStrokes = flags & 0x02;
         shape.usesScalingStrokes = flags & 0x01;
     }
-    SWF_TRY(fills, readFillStyles(reader, version));
-    SWF_TRY(lines, readLineStyles(reader, version));
-    SWF_TRY(records, readShapeRecords(reader, version, true));
-    shape.fills = std::move(fills);
-    shape.lines = std::move(lines);
-    shape.records = std::move(records);
+    if (reader.atEnd()) return std::unexpected(reader.error(QStringLiteral("shape without styles")));
+    shape.encoded = store.keep(reader.rest());
     return shape;
 }
 

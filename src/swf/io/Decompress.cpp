@@ -16,6 +16,17 @@ std::size_t nextCapacity(std::size_t current, std::size_t maxBytes) {
     return std::min(maxBytes, std::max(current * 2, current + kStep));
 }
 
+// The declared size is allocated at once, which saves growing the output step by step, when the
+// data could fill it (deflate expands its input at most about 1032 times) and it is not huge:
+// a lying header then costs one bounded allocation that is given back when inflating ends.
+constexpr std::size_t kMaxDeflateRatio = 1032;
+constexpr std::size_t kMaxFirstCapacity = std::size_t{64} << 20;
+
+std::size_t firstZlibCapacity(std::size_t inputBytes, std::size_t maxBytes) {
+    const std::size_t fillable = inputBytes > maxBytes / kMaxDeflateRatio ? maxBytes : inputBytes * kMaxDeflateRatio;
+    return std::min({maxBytes, fillable, kMaxFirstCapacity});
+}
+
 }  // namespace
 
 Decompressed inflateZlib(std::span<const std::uint8_t> input, std::size_t maxBytes) {
@@ -29,6 +40,7 @@ Decompressed inflateZlib(std::span<const std::uint8_t> input, std::size_t maxByt
     stream.next_in = const_cast<Bytef*>(input.data());
     stream.avail_in = static_cast<uInt>(std::min<std::size_t>(input.size(), UINT32_MAX));
     std::size_t produced = 0;
+    out.bytes.resize(firstZlibCapacity(input.size(), maxBytes));
     int status = Z_OK;
     while (status == Z_OK) {
         if (produced == out.bytes.size()) {
@@ -56,6 +68,7 @@ Decompressed inflateZlib(std::span<const std::uint8_t> input, std::size_t maxByt
                                                               : QStringLiteral("compressed data is corrupt");
     inflateEnd(&stream);
     out.bytes.resize(produced);
+    if (out.bytes.capacity() > 2 * produced + kStep) out.bytes.shrink_to_fit();
     return out;
 }
 

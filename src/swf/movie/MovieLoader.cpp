@@ -38,7 +38,8 @@ Result<TagHeader> readTagHeader(ByteReader& reader) {
 
 class Loader {
 public:
-    explicit Loader(Movie& movie) : movie_(movie) {}
+    Loader(Movie& movie, std::shared_ptr<const std::vector<std::uint8_t>> body)
+        : movie_(movie), shapes_(std::move(body)) {}
 
     // Reads tags into `timeline` until End or the end of the data. A tag whose body is broken is
     // skipped; a tag that claims more bytes than there are ends the stream.
@@ -102,10 +103,10 @@ private:
     Result<void> readTag(int code, ByteReader& body, Frame& frame, int nesting) {
         const std::uint16_t id = peekId(body);
         switch (code) {
-            case tag::DefineShape: return define(id, parseDefineShape(body, 1));
-            case tag::DefineShape2: return define(id, parseDefineShape(body, 2));
-            case tag::DefineShape3: return define(id, parseDefineShape(body, 3));
-            case tag::DefineShape4: return define(id, parseDefineShape(body, 4));
+            case tag::DefineShape: return define(id, parseDefineShape(body, 1, shapes_));
+            case tag::DefineShape2: return define(id, parseDefineShape(body, 2, shapes_));
+            case tag::DefineShape3: return define(id, parseDefineShape(body, 3, shapes_));
+            case tag::DefineShape4: return define(id, parseDefineShape(body, 4, shapes_));
             case tag::DefineMorphShape: return define(id, parseDefineMorphShape(body, 1));
             case tag::DefineMorphShape2: return define(id, parseDefineMorphShape(body, 2));
             case tag::DefineBits: return define(id, parseDefineBits(body, jpegTables_));
@@ -213,6 +214,7 @@ private:
 
     Movie& movie_;
     SharedBytes jpegTables_;
+    EncodedShapeStore shapes_;
 };
 
 }  // namespace
@@ -224,7 +226,9 @@ std::expected<std::shared_ptr<const Movie>, Error> loadMovie(std::span<const std
     movie->header = container->header;
     if (container->problem) movie->problems.push_back(*container->problem);
 
-    ByteReader reader(container->body, 8);
+    // The movie's shapes keep pointing into its bytes.
+    const auto body = std::make_shared<const std::vector<std::uint8_t>>(std::move(container->body));
+    ByteReader reader(*body, 8);
     auto stage = readRect(reader);
     auto rate = stage ? reader.u16() : Result<std::uint16_t>(std::unexpected(stage.error()));
     auto count = rate ? reader.u16() : Result<std::uint16_t>(std::unexpected(rate.error()));
@@ -233,7 +237,7 @@ std::expected<std::shared_ptr<const Movie>, Error> loadMovie(std::span<const std
     movie->header.frameRate = *rate / 256.0;
     movie->header.frameCount = *count;
 
-    Loader(*movie).readTimeline(reader, movie->timeline, 0);
+    Loader(*movie, body).readTimeline(reader, movie->timeline, 0);
     return std::shared_ptr<const Movie>(std::move(movie));
 }
 

@@ -1,5 +1,6 @@
 #include "swf/shape/ShapeCompiler.h"
 
+#include "swf/format/ShapeParser.h"
 #include "swf/shape/ContourBuilder.h"
 
 #include <algorithm>
@@ -8,11 +9,12 @@ namespace swf {
 
 namespace {
 
-// Edges of one layer sorted by the style they belong to.
+// Edges of one layer sorted by the style they belong to. The layer keeps its own styles: records
+// that bring new ones may be gone by the time the layer is finished.
 class LayerBuilder {
 public:
-    LayerBuilder(const FillStyles& fills, const LineStyles& lines)
-        : fills_(&fills), lines_(&lines), fillEdges_(fills.size()), lineEdges_(lines.size()) {}
+    LayerBuilder(FillStyles fills, LineStyles lines)
+        : fills_(std::move(fills)), lines_(std::move(lines)), fillEdges_(fills_.size()), lineEdges_(lines_.size()) {}
 
     // Index 0 means none; the arrays are 1-based.
     void addEdge(const DirectedEdge& edge, std::uint32_t fill0, std::uint32_t fill1, std::uint32_t line) {
@@ -26,70 +28,95 @@ public:
     ShapeLayer finish(Qt::FillRule rule) const {
         ShapeLayer layer;
         for (std::size_t i = 0; i < fillEdges_.size(); ++i)
-            if (!fillEdges_[i].empty()) layer.fills.push_back({joinContours(fillEdges_[i], rule), (*fills_)[i]});
+            if (!fillEdges_[i].empty()) layer.fills.push_back({joinContours(fillEdges_[i], rule), fills_[i]});
         for (std::size_t i = 0; i < lineEdges_.size(); ++i) {
             if (lineEdges_[i].empty()) continue;
-            const LineStyle& style = (*lines_)[i];
+            const LineStyle& style = lines_[i];
             layer.strokes.push_back({strokePath(lineEdges_[i], style.noClose), style, std::nullopt});
         }
         return layer;
     }
 
 private:
-    const FillStyles* fills_;
-    const LineStyles* lines_;
+    FillStyles fills_;
+    LineStyles lines_;
     std::vector<std::vector<DirectedEdge>> fillEdges_;
     std::vector<std::vector<DirectedEdge>> lineEdges_;
+};
+
+// Follows the pen and the styles in force through the records, one record at a time.
+class RecordCompiler {
+public:
+    RecordCompiler(const FillStyles& fills, const LineStyles& lines, Qt::FillRule rule)
+        : layer_(fills, lines), rule_(rule) {}
+
+    void add(const ShapeRecord& record) {
+        if (const auto* change = std::get_if<StyleChange>(&record)) {
+            if (change->newStyles) {
+                endLayer();
+                layer_ = LayerBuilder(change->newStyles->fills, change->newStyles->lines);
+                fill0_ = fill1_ = line_ = 0;
+            }
+            if (change->moveX && change->moveY) pen_ = {*change->moveX, *change->moveY};
+            if (change->fill0) fill0_ = *change->fill0;
+            if (change->fill1) fill1_ = *change->fill1;
+            if (change->line) line_ = *change->line;
+        } else if (const auto* straight = std::get_if<StraightEdge>(&record)) {
+            addEdge({pen_, {}, {straight->x, straight->y}, false});
+        } else if (const auto* curved = std::get_if<CurvedEdge>(&record)) {
+            addEdge({pen_, {curved->controlX, curved->controlY}, {curved->x, curved->y}, true});
+        }
+    }
+
+    CompiledShape finish() {
+        endLayer();
+        return std::move(shape_);
+    }
+
+private:
+    void addEdge(const DirectedEdge& edge) {
+        layer_.addEdge(edge, fill0_, fill1_, line_);
+        pen_ = edge.to;
+    }
+
+    void endLayer() {
+        ShapeLayer done = layer_.finish(rule_);
+        for (const CompiledFill& fill : done.fills) shape_.extent |= fill.path.controlPointRect();
+        for (const CompiledStroke& stroke : done.strokes) {
+            const double half = std::max<double>(stroke.style.width, kThinnestHitLine) / 2;
+            shape_.extent |= stroke.path.controlPointRect().adjusted(-half, -half, half, half);
+        }
+        if (!done.fills.empty() || !done.strokes.empty()) shape_.layers.push_back(std::move(done));
+    }
+
+    CompiledShape shape_;
+    LayerBuilder layer_;
+    Qt::FillRule rule_;
+    EdgePoint pen_;
+    std::uint32_t fill0_ = 0;
+    std::uint32_t fill1_ = 0;
+    std::uint32_t line_ = 0;
 };
 
 }  // namespace
 
 CompiledShape compileShape(const FillStyles& fills, const LineStyles& lines, const ShapeRecords& records,
                            Qt::FillRule rule) {
-    CompiledShape shape;
-    LayerBuilder layer(fills, lines);
-    EdgePoint pen;
-    std::uint32_t fill0 = 0;
-    std::uint32_t fill1 = 0;
-    std::uint32_t line = 0;
-    auto addEdge = [&](const DirectedEdge& edge) {
-        layer.addEdge(edge, fill0, fill1, line);
-        pen = edge.to;
-    };
-    auto endLayer = [&] {
-        ShapeLayer done = layer.finish(rule);
-        for (const CompiledFill& fill : done.fills) shape.extent |= fill.path.controlPointRect();
-        for (const CompiledStroke& stroke : done.strokes) {
-            const double half = std::max<double>(stroke.style.width, kThinnestHitLine) / 2;
-            shape.extent |= stroke.path.controlPointRect().adjusted(-half, -half, half, half);
-        }
-        if (!done.fills.empty() || !done.strokes.empty()) shape.layers.push_back(std::move(done));
-    };
-
-    for (const ShapeRecord& record : records) {
-        if (const auto* change = std::get_if<StyleChange>(&record)) {
-            if (change->newStyles) {
-                endLayer();
-                layer = LayerBuilder(change->newStyles->fills, change->newStyles->lines);
-                fill0 = fill1 = line = 0;
-            }
-            if (change->moveX && change->moveY) pen = {*change->moveX, *change->moveY};
-            if (change->fill0) fill0 = *change->fill0;
-            if (change->fill1) fill1 = *change->fill1;
-            if (change->line) line = *change->line;
-        } else if (const auto* straight = std::get_if<StraightEdge>(&record)) {
-            addEdge({pen, {}, {straight->x, straight->y}, false});
-        } else if (const auto* curved = std::get_if<CurvedEdge>(&record)) {
-            addEdge({pen, {curved->controlX, curved->controlY}, {curved->x, curved->y}, true});
-        }
-    }
-    endLayer();
-    return shape;
+    RecordCompiler compiler(fills, lines, rule);
+    for (const ShapeRecord& record : records) compiler.add(record);
+    return compiler.finish();
 }
 
 CompiledShape compileShape(const Shape& shape) {
-    return compileShape(shape.fills, shape.lines, shape.records,
-                        shape.usesFillWindingRule ? Qt::WindingFill : Qt::OddEvenFill);
+    const Qt::FillRule rule = shape.usesFillWindingRule ? Qt::WindingFill : Qt::OddEvenFill;
+    if (shape.encoded.empty()) return compileShape(shape.fills, shape.lines, shape.records, rule);
+    // Records are compiled as they are decoded, never kept.
+    std::optional<RecordCompiler> compiler;
+    decodeShape(
+        shape.encoded, shape.version,
+        [&](const FillStyles& fills, const LineStyles& lines) { compiler.emplace(fills, lines, rule); },
+        [&](const ShapeRecord& record) { compiler->add(record); });
+    return compiler ? compiler->finish() : CompiledShape{};
 }
 
 }  // namespace swf
