@@ -191,8 +191,8 @@ TEST(ShapeParser, ShapesShareTheMovieBytes) {
     ASSERT_TRUE(movie);
     const auto& first = definition<swf::Shape>(*movie, 1).encoded;
     const auto& second = definition<swf::Shape>(*movie, 2).encoded;
-    ASSERT_TRUE(first.store);
-    EXPECT_EQ(first.store, second.store);
+    ASSERT_TRUE(first.owner);
+    EXPECT_EQ(first.owner, second.owner);
     EXPECT_LT(first.offset + first.size, second.offset);
     EXPECT_EQ(swf::shapeContent(definition<swf::Shape>(*movie, 2)).fills.at(0).color, (swf::Rgba{1, 2, 3, 255}));
 }

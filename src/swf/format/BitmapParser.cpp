@@ -23,10 +23,6 @@ bool isJpeg(std::span<const std::uint8_t> data) {
     return startsWith(data, {0xFF, 0xD8}) || startsWith(data, {0xFF, 0xD9, 0xFF, 0xD8});
 }
 
-SharedBytes copyBytes(std::span<const std::uint8_t> data) {
-    return std::make_shared<const std::vector<std::uint8_t>>(data.begin(), data.end());
-}
-
 QImage premultipliedFrom(QImage image) {
     return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
@@ -50,11 +46,11 @@ QImage withAlphaPlane(QImage image, std::span<const std::uint8_t> compressedAlph
     return image;
 }
 
-Bitmap jpegBitmap(std::uint16_t id, SharedBytes data, SharedBytes alpha) {
+Bitmap jpegBitmap(std::uint16_t id, SharedSpan data, SharedSpan alpha) {
     return Bitmap(id, [data = std::move(data), alpha = std::move(alpha)] {
-        QImage image = premultipliedFrom(decodeEncodedImage(*data));
+        QImage image = premultipliedFrom(decodeEncodedImage(data.bytes()));
         // The alpha plane applies to JPEG data only; PNG and GIF carry their own.
-        if (alpha && isJpeg(*data)) image = withAlphaPlane(std::move(image), *alpha);
+        if (!alpha.empty() && isJpeg(data.bytes())) image = withAlphaPlane(std::move(image), alpha.bytes());
         return image;
     });
 }
@@ -126,16 +122,16 @@ Result<Bitmap> parseDefineBits(ByteReader& reader, SharedBytes jpegTables) {
     std::vector<std::uint8_t> merged;
     if (jpegTables) merged = *jpegTables;
     merged.insert(merged.end(), image.begin(), image.end());
-    return jpegBitmap(id, std::make_shared<const std::vector<std::uint8_t>>(std::move(merged)), nullptr);
+    return jpegBitmap(id, SharedSpan::owning(std::move(merged)), {});
 }
 
-Result<Bitmap> parseDefineBitsJpeg(ByteReader& reader, int version) {
+Result<Bitmap> parseDefineBitsJpeg(ByteReader& reader, int version, const MovieBytes& movie) {
     SWF_TRY(id, reader.u16());
-    if (version == 2) return jpegBitmap(id, copyBytes(reader.rest()), nullptr);
+    if (version == 2) return jpegBitmap(id, movie.keep(reader.rest()), {});
     SWF_TRY(alphaOffset, reader.u32());
     if (version >= 4) SWF_CHECK(reader.skip(2));  // deblocking strength: not applied
     SWF_TRY(image, reader.take(std::min<std::size_t>(alphaOffset, reader.remaining())));
-    return jpegBitmap(id, copyBytes(image), copyBytes(reader.rest()));
+    return jpegBitmap(id, movie.keep(image), movie.keep(reader.rest()));
 }
 
 namespace {
@@ -198,7 +194,7 @@ QImage decodeLossless(const LosslessHead& head, bool withAlpha, std::span<const 
 
 }  // namespace
 
-Result<Bitmap> parseDefineBitsLossless(ByteReader& reader, int version) {
+Result<Bitmap> parseDefineBitsLossless(ByteReader& reader, int version, const MovieBytes& movie) {
     SWF_TRY(id, reader.u16());
     SWF_TRY(format, reader.u8());
     SWF_TRY(width, reader.u16());
@@ -210,8 +206,8 @@ Result<Bitmap> parseDefineBitsLossless(ByteReader& reader, int version) {
     } else if (format != 4 && format != 5) {
         return std::unexpected(reader.error(QStringLiteral("unknown lossless bitmap format %1").arg(format)));
     }
-    return Bitmap(id, [head, withAlpha = version >= 2, data = copyBytes(reader.rest())] {
-        return decodeLossless(head, withAlpha, *data);
+    return Bitmap(id, [head, withAlpha = version >= 2, data = movie.keep(reader.rest())] {
+        return decodeLossless(head, withAlpha, data.bytes());
     });
 }
 

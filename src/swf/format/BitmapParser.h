@@ -3,6 +3,7 @@
 
 #include "swf/format/Bitmap.h"
 #include "swf/io/ByteReader.h"
+#include "swf/io/SharedSpan.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,14 +16,12 @@ namespace swf {
 inline constexpr int kMaxBitmapSide = 16384;
 inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 24;
 
-using SharedBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
-
 // DefineBits: the JPEG data lacks its tables; they come from the movie's JPEGTables tag.
 Result<Bitmap> parseDefineBits(ByteReader& reader, SharedBytes jpegTables);
-// `version` 2, 3 or 4 (DefineBitsJPEG2 ... 4).
-Result<Bitmap> parseDefineBitsJpeg(ByteReader& reader, int version);
-// `version` 1 or 2 (DefineBitsLossless, DefineBitsLossless2).
-Result<Bitmap> parseDefineBitsLossless(ByteReader& reader, int version);
+// `version` 2, 3 or 4 (DefineBitsJPEG2 ... 4). The data is kept from `movie` until drawn.
+Result<Bitmap> parseDefineBitsJpeg(ByteReader& reader, int version, const MovieBytes& movie = MovieBytes());
+// `version` 1 or 2 (DefineBitsLossless, DefineBitsLossless2). The data is kept from `movie`.
+Result<Bitmap> parseDefineBitsLossless(ByteReader& reader, int version, const MovieBytes& movie = MovieBytes());
 
 // JPEG data as found in movies, made decodable: erroneous EOI+SOI pairs (a stray one before the
 // image, and the one between tables and image) are removed so the decoder sees one stream.

@@ -27,12 +27,21 @@ struct GlyphAlignZones {
     bool operator==(const GlyphAlignZones&) const = default;
 };
 
+// Outlines are in em units, y down, baseline at 0; fill index 1 is the ink. A glyph made in
+// memory holds its outline's records; one read from a file holds them encoded (records only,
+// no styles) and they are decoded when the glyph is first drawn: see glyphOutline().
 struct Glyph {
-    ShapeRecords outline;        // em units, y down, baseline at 0; fill index 1 is the ink
+    ShapeRecords outline;
+    SharedSpan encodedOutline;
     char16_t code = 0;           // Unicode; 0 when the font gave none
     std::int16_t advance = 0;    // em units; 0 without a layout
     std::optional<Rect> bounds;  // DefineFont2/3 with layout
-    bool operator==(const Glyph&) const = default;
+    // Whether the outline holds any record, read from its first one.
+    bool hasOutline() const {
+        const auto bytes = encodedOutline.bytes();
+        // After the byte of style index widths, a first record with flags is not the end record.
+        return !outline.empty() || (bytes.size() >= 2 && (bytes[1] & 0xFC) != 0);
+    }
 };
 
 struct KerningPair {
@@ -74,7 +83,7 @@ struct Font {
     // A font whose glyphs have no outlines names a font of the system (a device font).
     bool hasOutlines() const {
         for (const Glyph& glyph : glyphs)
-            if (!glyph.outline.empty()) return true;
+            if (glyph.hasOutline()) return true;
         return false;
     }
 };

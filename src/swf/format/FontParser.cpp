@@ -23,23 +23,22 @@ Result<QString> readFontName(ByteReader& reader, bool shiftJis, int swfVersion) 
     return decodeSwfString(bytes, swfVersion);
 }
 
-// One glyph's outline from the bytes between its offset and the next one's. A glyph that
-// cannot be read stays empty: the font's other glyphs still draw.
-ShapeRecords readGlyph(const ByteReader& table, std::size_t from, std::size_t to) {
+// One glyph's outline: the bytes between its offset and the next one's, kept encoded. A glyph
+// whose offsets point outside the table stays empty: the font's other glyphs still draw.
+SharedSpan readGlyph(const ByteReader& table, std::size_t from, std::size_t to, const MovieBytes& movie) {
     const auto bytes = table.bytes();
     to = std::min(to, bytes.size());
     if (from >= to) return {};
-    ByteReader glyph(bytes.subspan(from, to - from), table.absoluteOffset() - table.position() + from, table.tagCode());
-    auto records = readShapeRecords(glyph, 1, false);
-    return records ? std::move(*records) : ShapeRecords{};
+    return movie.keep(bytes.subspan(from, to - from));
 }
 
 // Outlines from an offset table whose offsets count from the table's start; `end` is where
 // the last glyph's bytes stop.
-std::vector<Glyph> readGlyphs(const ByteReader& table, const std::vector<std::size_t>& offsets, std::size_t end) {
+std::vector<Glyph> readGlyphs(const ByteReader& table, const std::vector<std::size_t>& offsets, std::size_t end,
+                              const MovieBytes& movie) {
     std::vector<Glyph> glyphs(offsets.size());
     for (std::size_t i = 0; i < offsets.size(); ++i)
-        glyphs[i].outline = readGlyph(table, offsets[i], i + 1 < offsets.size() ? offsets[i + 1] : end);
+        glyphs[i].encodedOutline = readGlyph(table, offsets[i], i + 1 < offsets.size() ? offsets[i + 1] : end, movie);
     return glyphs;
 }
 
@@ -106,7 +105,14 @@ char16_t glyphCodeToUnicode(std::uint16_t code, bool shiftJis, int swfVersion) {
     return text.size() == 1 ? text.front().unicode() : u'\uFFFD';
 }
 
-Result<Font> parseDefineFont(ByteReader& reader) {
+ShapeRecords glyphOutline(const Glyph& glyph) {
+    if (glyph.encodedOutline.empty()) return glyph.outline;
+    ByteReader reader(glyph.encodedOutline.bytes());
+    auto records = readShapeRecords(reader, 1, false);
+    return records ? std::move(*records) : ShapeRecords{};
+}
+
+Result<Font> parseDefineFont(ByteReader& reader, const MovieBytes& movie) {
     Font font;
     SWF_TRY(id, reader.u16());
     font.id = id;
@@ -120,11 +126,11 @@ Result<Font> parseDefineFont(ByteReader& reader) {
         SWF_TRY(offset, table.u16());
         offsets.push_back(offset);
     }
-    font.glyphs = readGlyphs(table, offsets, table.bytes().size());
+    font.glyphs = readGlyphs(table, offsets, table.bytes().size(), movie);
     return font;
 }
 
-Result<Font> parseDefineFont2(ByteReader& reader, int fontVersion, int swfVersion) {
+Result<Font> parseDefineFont2(ByteReader& reader, int fontVersion, int swfVersion, const MovieBytes& movie) {
     Font font;
     font.version = fontVersion;
     SWF_TRY(id, reader.u16());
@@ -162,7 +168,7 @@ Result<Font> parseDefineFont2(ByteReader& reader, int fontVersion, int swfVersio
         codeTable = at && glyphCount > 0 ? *at : table.position();
     }
     codeTable = std::min(codeTable, table.bytes().size());
-    font.glyphs = readGlyphs(table, offsets, codeTable);
+    font.glyphs = readGlyphs(table, offsets, codeTable, movie);
 
     ByteReader rest(table.bytes().subspan(codeTable), table.absoluteOffset() - table.position() + codeTable,
                     table.tagCode());

@@ -3,11 +3,10 @@
 
 #include "swf/format/Geometry.h"
 #include "swf/format/Styles.h"
+#include "swf/io/SharedSpan.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <span>
 #include <variant>
 #include <vector>
 
@@ -48,20 +47,6 @@ struct CurvedEdge {
 using ShapeRecord = std::variant<StyleChange, StraightEdge, CurvedEdge>;
 using ShapeRecords = std::vector<ShapeRecord>;
 
-// A shape as a file encodes it after its bounds and flags: style arrays, then shape records.
-// A movie keeps its shapes this way and reads one when it is first drawn, so that loading costs
-// little more than inflating the file and a shape never drawn is never read.
-struct EncodedShape {
-    std::shared_ptr<const std::vector<std::uint8_t>> store;  // shared by the shapes of a movie
-    std::uint32_t offset = 0;
-    std::uint32_t size = 0;
-
-    bool empty() const { return size == 0; }
-    std::span<const std::uint8_t> bytes() const {
-        return store ? std::span<const std::uint8_t>(*store).subspan(offset, size) : std::span<const std::uint8_t>{};
-    }
-};
-
 struct Shape {
     std::uint16_t id = 0;
     int version = 1;  // DefineShape 1 ... 4
@@ -74,8 +59,9 @@ struct Shape {
     FillStyles fills;
     LineStyles lines;
     ShapeRecords records;
-    // ... and one read from a file holds them encoded, decoded each time the shape is compiled.
-    EncodedShape encoded;
+    // ... and one read from a file holds them as the file encodes them after the shape's bounds
+    // and flags (style arrays, then records), decoded each time the shape is compiled.
+    SharedSpan encoded;
 };
 
 // Morph shapes pair every start style with an end style and every start edge with an end edge

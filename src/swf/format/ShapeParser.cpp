@@ -130,18 +130,7 @@ Result<ShapeRecords> readShapeRecords(ByteReader& reader, int shapeVersion, bool
     return out;
 }
 
-EncodedShape EncodedShapeStore::keep(std::span<const std::uint8_t> bytes) const {
-    const auto size = static_cast<std::uint32_t>(bytes.size());
-    if (movieBytes_ && !bytes.empty()) {
-        const std::uint8_t* begin = movieBytes_->data();
-        const std::uint8_t* end = begin + movieBytes_->size();
-        if (std::less_equal<>()(begin, bytes.data()) && std::less_equal<>()(bytes.data() + bytes.size(), end))
-            return {movieBytes_, static_cast<std::uint32_t>(bytes.data() - begin), size};
-    }
-    return {std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end()), 0, size};
-}
-
-void decodeShape(const EncodedShape& encoded, int version, const StylesVisitor& styles, const RecordVisitor& visit) {
+void decodeShape(const SharedSpan& encoded, int version, const StylesVisitor& styles, const RecordVisitor& visit) {
     ByteReader reader(encoded.bytes());
     auto fills = readFillStyles(reader, version);
     if (!fills) return;
@@ -164,7 +153,7 @@ ShapeContent shapeContent(const Shape& shape) {
     return out;
 }
 
-Result<Shape> parseDefineShape(ByteReader& reader, int version, const EncodedShapeStore& store) {
+Result<Shape> parseDefineShape(ByteReader& reader, int version, const MovieBytes& movie) {
     Shape shape;
     shape.version = version;
     SWF_TRY(id, reader.u16());
@@ -180,7 +169,7 @@ Result<Shape> parseDefineShape(ByteReader& reader, int version, const EncodedSha
         shape.usesScalingStrokes = flags & 0x01;
     }
     if (reader.atEnd()) return std::unexpected(reader.error(QStringLiteral("shape without styles")));
-    shape.encoded = store.keep(reader.rest());
+    shape.encoded = movie.keep(reader.rest());
     return shape;
 }
 

@@ -8,22 +8,9 @@
 
 namespace swf {
 
-// Where the encoded shapes of one movie are kept: shapes point into the movie's own bytes, which
-// they share, rather than copying what they hold.
-class EncodedShapeStore {
-public:
-    explicit EncodedShapeStore(std::shared_ptr<const std::vector<std::uint8_t>> movieBytes = nullptr)
-        : movieBytes_(std::move(movieBytes)) {}
-    // Bytes that lie outside the movie's bytes (or without them) are copied.
-    EncodedShape keep(std::span<const std::uint8_t> bytes) const;
-
-private:
-    std::shared_ptr<const std::vector<std::uint8_t>> movieBytes_;
-};
-
 // `version` is the tag's family member: DefineShape=1 ... DefineShape4=4. Bounds and flags are
-// read now; styles and edges stay encoded (see EncodedShapeStore) until the shape is drawn.
-Result<Shape> parseDefineShape(ByteReader& reader, int version, const EncodedShapeStore& store = EncodedShapeStore());
+// read now; styles and edges are kept from `movie` and decoded when the shape is drawn.
+Result<Shape> parseDefineShape(ByteReader& reader, int version, const MovieBytes& movie = MovieBytes());
 // DefineMorphShape=1, DefineMorphShape2=2.
 Result<MorphShape> parseDefineMorphShape(ByteReader& reader, int version);
 
@@ -38,7 +25,7 @@ using StylesVisitor = std::function<void(const FillStyles&, const LineStyles&)>;
 
 // Reads an encoded shape: its styles first, then its records one by one. Styles that cannot be
 // read give nothing at all; a malformed record ends the records where it stands.
-void decodeShape(const EncodedShape& encoded, int version, const StylesVisitor& styles, const RecordVisitor& visit);
+void decodeShape(const SharedSpan& encoded, int version, const StylesVisitor& styles, const RecordVisitor& visit);
 
 // A shape's styles and records in full, whether made in memory or encoded.
 struct ShapeContent {

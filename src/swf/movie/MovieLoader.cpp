@@ -36,15 +36,48 @@ Result<TagHeader> readTagHeader(ByteReader& reader) {
     return header;
 }
 
+bool isControlTag(int code) {
+    switch (code) {
+        case tag::PlaceObject:
+        case tag::PlaceObject2:
+        case tag::PlaceObject3:
+        case tag::RemoveObject:
+        case tag::RemoveObject2:
+        case tag::DoAction:
+        case tag::DoInitAction:
+        case tag::SetBackgroundColor:
+        case tag::StartSound:
+        case tag::StartSound2:
+        case tag::SoundStreamHead:
+        case tag::SoundStreamHead2:
+        case tag::SoundStreamBlock: return true;
+        default: return false;
+    }
+}
+
+// How many control tags the frame that starts here holds, read from the tag headers alone: a
+// frame's tags are large, and growing their list one by one costs more than this look ahead.
+std::size_t controlTagsAhead(ByteReader reader) {
+    std::size_t count = 0;
+    while (!reader.atEnd()) {
+        const auto header = readTagHeader(reader);
+        if (!header || header->code == tag::ShowFrame || header->code == tag::End || !reader.skip(header->length))
+            break;
+        count += isControlTag(header->code) ? 1 : 0;
+    }
+    return count;
+}
+
 class Loader {
 public:
     Loader(Movie& movie, std::shared_ptr<const std::vector<std::uint8_t>> body)
-        : movie_(movie), shapes_(std::move(body)) {}
+        : movie_(movie), movieBytes_(std::move(body)) {}
 
     // Reads tags into `timeline` until End or the end of the data. A tag whose body is broken is
     // skipped; a tag that claims more bytes than there are ends the stream.
     void readTimeline(ByteReader& reader, Timeline& timeline, int nesting) {
         Frame frame;
+        frame.tags.reserve(controlTagsAhead(reader));
         bool ended = false;
         while (!reader.atEnd()) {
             const std::size_t tagStart = reader.absoluteOffset();
@@ -66,6 +99,7 @@ public:
             if (header->code == tag::ShowFrame) {
                 timeline.frames.push_back(std::move(frame));
                 frame = {};
+                frame.tags.reserve(controlTagsAhead(reader));
                 continue;
             }
             if (auto ok = readTag(header->code, body, frame, nesting); !ok) problem(ok.error());
@@ -103,23 +137,23 @@ private:
     Result<void> readTag(int code, ByteReader& body, Frame& frame, int nesting) {
         const std::uint16_t id = peekId(body);
         switch (code) {
-            case tag::DefineShape: return define(id, parseDefineShape(body, 1, shapes_));
-            case tag::DefineShape2: return define(id, parseDefineShape(body, 2, shapes_));
-            case tag::DefineShape3: return define(id, parseDefineShape(body, 3, shapes_));
-            case tag::DefineShape4: return define(id, parseDefineShape(body, 4, shapes_));
+            case tag::DefineShape: return define(id, parseDefineShape(body, 1, movieBytes_));
+            case tag::DefineShape2: return define(id, parseDefineShape(body, 2, movieBytes_));
+            case tag::DefineShape3: return define(id, parseDefineShape(body, 3, movieBytes_));
+            case tag::DefineShape4: return define(id, parseDefineShape(body, 4, movieBytes_));
             case tag::DefineMorphShape: return define(id, parseDefineMorphShape(body, 1));
             case tag::DefineMorphShape2: return define(id, parseDefineMorphShape(body, 2));
             case tag::DefineBits: return define(id, parseDefineBits(body, jpegTables_));
-            case tag::DefineBitsJpeg2: return define(id, parseDefineBitsJpeg(body, 2));
-            case tag::DefineBitsJpeg3: return define(id, parseDefineBitsJpeg(body, 3));
-            case tag::DefineBitsJpeg4: return define(id, parseDefineBitsJpeg(body, 4));
-            case tag::DefineBitsLossless: return define(id, parseDefineBitsLossless(body, 1));
-            case tag::DefineBitsLossless2: return define(id, parseDefineBitsLossless(body, 2));
+            case tag::DefineBitsJpeg2: return define(id, parseDefineBitsJpeg(body, 2, movieBytes_));
+            case tag::DefineBitsJpeg3: return define(id, parseDefineBitsJpeg(body, 3, movieBytes_));
+            case tag::DefineBitsJpeg4: return define(id, parseDefineBitsJpeg(body, 4, movieBytes_));
+            case tag::DefineBitsLossless: return define(id, parseDefineBitsLossless(body, 1, movieBytes_));
+            case tag::DefineBitsLossless2: return define(id, parseDefineBitsLossless(body, 2, movieBytes_));
             case tag::DefineSprite: return define(id, readSprite(body, nesting));
             case tag::DefineSound: return define(id, parseDefineSound(body));
-            case tag::DefineFont: return define(id, parseDefineFont(body));
-            case tag::DefineFont2: return define(id, parseDefineFont2(body, 2, version()));
-            case tag::DefineFont3: return define(id, parseDefineFont2(body, 3, version()));
+            case tag::DefineFont: return define(id, parseDefineFont(body, movieBytes_));
+            case tag::DefineFont2: return define(id, parseDefineFont2(body, 2, version(), movieBytes_));
+            case tag::DefineFont3: return define(id, parseDefineFont2(body, 3, version(), movieBytes_));
             case tag::DefineFontInfo: return readFontInfo(movie_, body, 1);
             case tag::DefineFontInfo2: return readFontInfo(movie_, body, 2);
             case tag::DefineFontName: return readFontName(movie_, body);
@@ -214,7 +248,7 @@ private:
 
     Movie& movie_;
     SharedBytes jpegTables_;
-    EncodedShapeStore shapes_;
+    MovieBytes movieBytes_;
 };
 
 }  // namespace
@@ -226,7 +260,7 @@ std::expected<std::shared_ptr<const Movie>, Error> loadMovie(std::span<const std
     movie->header = container->header;
     if (container->problem) movie->problems.push_back(*container->problem);
 
-    // The movie's shapes keep pointing into its bytes.
+    // The movie's shapes, glyphs and pictures keep pointing into its bytes.
     const auto body = std::make_shared<const std::vector<std::uint8_t>>(std::move(container->body));
     ByteReader reader(*body, 8);
     auto stage = readRect(reader);

@@ -1,5 +1,6 @@
 #include "swf/render/TextDrawing.h"
 
+#include "swf/format/FontParser.h"
 #include "swf/render/ColorEffects.h"
 #include "swf/shape/ShapeCompiler.h"
 
@@ -15,7 +16,7 @@ QPainterPath embeddedGlyph(const Font& font, std::uint32_t index) {
     if (index >= font.glyphs.size()) return {};
     // Glyph outlines ink with fill style 1 on either side of their edges.
     const FillStyles ink{FillStyle{}};
-    const CompiledShape shape = compileShape(ink, {}, font.glyphs[index].outline, Qt::WindingFill);
+    const CompiledShape shape = compileShape(ink, {}, glyphOutline(font.glyphs[index]), Qt::WindingFill);
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     for (const ShapeLayer& layer : shape.layers)

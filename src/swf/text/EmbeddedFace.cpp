@@ -1,5 +1,7 @@
 #include "swf/text/EmbeddedFace.h"
 
+#include "swf/format/FontParser.h"
+
 #include <algorithm>
 
 namespace swf::text {
@@ -9,7 +11,7 @@ namespace {
 // outline's right edge stands in, plus a little room.
 double outlineAdvance(const Glyph& glyph, double unitsPerEm) {
     std::int32_t right = 0;
-    for (const ShapeRecord& record : glyph.outline) {
+    for (const ShapeRecord& record : glyphOutline(glyph)) {
         if (const auto* edge = std::get_if<StraightEdge>(&record)) right = std::max(right, edge->x);
         if (const auto* curve = std::get_if<CurvedEdge>(&record)) right = std::max({right, curve->x, curve->controlX});
     }

@@ -46,7 +46,7 @@ TEST(FontParser, DefineFont2And3KeepEveryField) {
         EXPECT_EQ(font.glyphs[2].code, u'é');
         EXPECT_EQ(font.glyphs[1].advance, def.glyphs[1].advance);
         EXPECT_EQ(font.glyphs[0].bounds->xMax, def.glyphs[0].bounds.xMax);
-        EXPECT_EQ(font.glyphs[0].outline.size(), 5u);  // a style change and four edges
+        EXPECT_EQ(swf::glyphOutline(font.glyphs[0]).size(), 5u);  // a style change and four edges
         ASSERT_TRUE(font.metrics);
         EXPECT_EQ(font.metrics->ascent, def.layout->ascent);
         EXPECT_EQ(font.metrics->leading, -12);
@@ -106,6 +106,23 @@ TEST(FontParser, FontInfoGivesCodesToAFontWithoutGlyphs) {
     EXPECT_FALSE(font.hasOutlines());
 }
 
+// Outlines are decoded when drawn; whether a font has any is read from each glyph's first record.
+TEST(FontParser, AFontHasOutlinesWhenAGlyphHasARecord) {
+    w::Shape moveOnly;
+    moveOnly.moveTo(10, 10);
+    const struct {
+        std::vector<w::Shape> glyphs;
+        bool hasOutlines;
+    } cases[] = {{{w::Shape{}, w::Shape{}}, false}, {{w::Shape{}, moveOnly}, true}, {{boxGlyph(100, 100)}, true}};
+    for (const auto& c : cases) {
+        const auto movie = loadWritten(w::Tags().defineFont(5, c.glyphs).end());
+        const auto& font = definition<swf::Font>(*movie, 5);
+        ASSERT_EQ(font.glyphs.size(), c.glyphs.size());
+        EXPECT_EQ(font.hasOutlines(), c.hasOutlines);
+        EXPECT_EQ(!swf::glyphOutline(font.glyphs.back()).empty(), c.hasOutlines);
+    }
+}
+
 TEST(FontParser, NamesZonesAndRenderSettings) {
     const std::vector<w::GlyphAlignZones> zones = {{{{0.5f, 0.25f}, {-1.0f, 2.0f}}, true, false},
                                                    {{{0, 0}, {0.125f, 0.75f}}, false, true}};
@@ -159,8 +176,8 @@ TEST(FontParser, LyingFontsKeepWhatCanBeRead) {
     const auto outside = loadWritten(w::Tags().tag(w::TagCode::DefineFont, font1, true).end());
     const auto& broken = definition<swf::Font>(*outside, 2);
     ASSERT_EQ(broken.glyphs.size(), 2u);
-    EXPECT_FALSE(broken.glyphs[0].outline.empty());
-    EXPECT_TRUE(broken.glyphs[1].outline.empty());
+    EXPECT_FALSE(swf::glyphOutline(broken.glyphs[0]).empty());
+    EXPECT_TRUE(swf::glyphOutline(broken.glyphs[1]).empty());
 
     // A count of 65535 in a tag of a few bytes, and a font that is only its id.
     const QByteArray huge("\x03\x00\x80\x00\x00\xFF\xFF\x00", 8);
