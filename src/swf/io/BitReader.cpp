@@ -5,12 +5,13 @@ namespace swf {
 Result<std::uint32_t> BitReader::ubSlow(int bits) {
     if (bits < 0 || bits > 32) return std::unexpected(bytes_.error(QStringLiteral("bad bit count")));
     if (bits == 0) return 0u;
-    while (bitsLeft_ < bits) {
-        auto byte = bytes_.u8();
-        if (!byte) return std::unexpected(byte.error());
-        buffer_ = (buffer_ << 8) | *byte;
-        bitsLeft_ += 8;
-    }
+    // Exactly the bytes the field still needs, checked at once: the byte reader must stop right
+    // after the last byte that a field used, for align() to continue from there.
+    const int needed = (bits - bitsLeft_ + 7) / 8;
+    auto taken = bytes_.take(static_cast<std::size_t>(needed));
+    if (!taken) return std::unexpected(taken.error());
+    for (const std::uint8_t byte : *taken) buffer_ = (buffer_ << 8) | byte;
+    bitsLeft_ += 8 * needed;
     bitsLeft_ -= bits;
     return static_cast<std::uint32_t>((buffer_ >> bitsLeft_) & ((std::uint64_t{1} << bits) - 1));
 }
