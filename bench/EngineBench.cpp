@@ -58,9 +58,18 @@ double inflateSeconds(const QByteArray& file) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Each iteration loads the movie once and inflates its body once; `ratio` is load / inflate.
-void LoadAgainstInflate(benchmark::State& state) {
-    static const QByteArray file = largeMovie();
+
+void LoadAgainstInflate(benchmark::State& state, const QByteArray& file) {
+    if (file.isEmpty()) {
+        state.SkipWithError("movie not found");
+        return;
+    }
     double loading = 0;
     double inflating = 0;
     for (auto _ : state) {
@@ -73,7 +82,9 @@ void LoadAgainstInflate(benchmark::State& state) {
     state.counters["ratio"] = loading / inflating;
     state.counters["fileKiB"] = file.size() / 1024.0;
 }
-BENCHMARK(LoadAgainstInflate)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadAgainstInflate, shapes, largeMovie())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadAgainstInflate, demo, fileBytes(QStringLiteral(RV_BINARY_DIR "/demo/demo.swf")))
+    ->Unit(benchmark::kMillisecond);
 
 // Plays and draws frame after frame at the stage size, looping as a player does. Every frame is
 // drawn in full, also one that shows what the last one showed; times are wall time.

@@ -1,11 +1,15 @@
 #include "FrameBench.h"
 
 #include "swf/movie/Container.h"
+#include "swf/movie/Movie.h"
 #include "swf/render/StageImage.h"
 
 #include <sys/resource.h>
 #include <QFile>
+#include <algorithm>
 #include <chrono>
+#include <limits>
+#include <span>
 
 namespace rv::render_tool {
 
@@ -29,14 +33,23 @@ Usage usageNow() {
     return {ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_minflt};
 }
 
+// Loading and inflating are timed from the same bytes in memory, in turns, and the best of a few
+// rounds stands: a single run mostly times the first touch of fresh memory and code.
+constexpr int LoadRounds = 5;
+
 // Opening the container is the body's decompression (zlib for CWS, LZMA for ZWS) and nothing
 // else: what loading can at best come near.
-double inflateMs(const QByteArray& file) {
+double inflateMs(std::span<const std::uint8_t> file) {
     const auto start = Clock::now();
-    const auto container = swf::openContainer(
-        {reinterpret_cast<const std::uint8_t*>(file.constData()), static_cast<std::size_t>(file.size())});
+    const auto container = swf::openContainer(file);
     const double ms = msSince(start);
     return container ? ms : 0;
+}
+
+double loadMs(std::span<const std::uint8_t> file) {
+    const auto start = Clock::now();
+    const auto movie = swf::loadMovie(file);
+    return msSince(start);
 }
 
 }  // namespace
@@ -46,12 +59,15 @@ std::expected<BenchResult, QString> benchMovie(const QString& path, int frames, 
     BenchResult result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::unexpected(file.errorString());
-    result.inflateMs = inflateMs(file.readAll());
-
-    const auto loadStart = Clock::now();
-    const auto movie = swf::loadMovieFile(path);
-    result.loadMs = msSince(loadStart);
+    const QByteArray data = file.readAll();
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size()));
+    const auto movie = swf::loadMovie(bytes);
     if (!movie) return std::unexpected(movie.error().toString());
+    result.inflateMs = result.loadMs = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < LoadRounds; ++round) {
+        result.inflateMs = std::min(result.inflateMs, inflateMs(bytes));
+        result.loadMs = std::min(result.loadMs, loadMs(bytes));
+    }
     const QSize pixels = size.value_or(swf::render::stagePixelSize(**movie));
 
     swf::Player player(*movie);
