@@ -48,7 +48,7 @@ void setFieldExtent(EditTextObject& field, bool width, double pixels) {
     field.setBounds(box);
 }
 
-QRectF parentBounds(const DisplayObject& object) { return boundsThrough(object, object.matrix.toTransform()); }
+QRectF parentBounds(const DisplayObject& object) { return scriptBounds(object, object.matrix.toTransform()); }
 
 const MovieClip* asClip(const DisplayObject& object) { return dynamic_cast<const MovieClip*>(&object); }
 
@@ -210,7 +210,7 @@ void setDisplayProperty(Activation& activation, DisplayObject& object, int index
                 script();
                 break;
             }
-            const QRectF own = localBounds(object);
+            const QRectF own = scriptBounds(object, QTransform());
             const double extent = index == PropWidth ? own.width() : own.height();
             if (extent <= 0) return;
             const auto transform = object.scriptTransform();

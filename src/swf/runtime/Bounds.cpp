@@ -43,9 +43,13 @@ QRectF characterBounds(const DisplayObject& object) {
     return {};
 }
 
-}  // namespace
-
-QRectF boundsThrough(const DisplayObject& object, const QTransform& toSpace) {
+// `boxed`: each level's box is mapped to its parent's as a box, as scripts see bounds; otherwise
+// every part is mapped straight to the space, which gives the tightest box.
+QRectF boundsIn(const DisplayObject& object, const QTransform& toSpace, bool boxed) {
+    if (boxed && !toSpace.isIdentity()) {
+        const QRectF own = boundsIn(object, QTransform(), true);
+        return own.isNull() ? own : toSpace.mapRect(own);
+    }
     // A field's box is its own (scripts and auto-size change it), whatever its definition said.
     const auto* field = dynamic_cast<const EditTextObject*>(&object);
     QRectF own = field ? rectOf(field->bounds()) : characterBounds(object);
@@ -54,13 +58,19 @@ QRectF boundsThrough(const DisplayObject& object, const QTransform& toSpace) {
         if (const DynamicDrawing* drawing = clip->drawing(); drawing && !drawing->empty())
             result = unite(result, toSpace.mapRect(rectOf(drawing->shape().bounds)));
         for (const auto& [depth, child] : clip->children())
-            result = unite(result, boundsThrough(*child, child->matrix.toTransform() * toSpace));
+            result = unite(result, boundsIn(*child, child->matrix.toTransform() * toSpace, boxed));
     }
     if (const auto* button = dynamic_cast<const ButtonObject*>(&object))
         for (const auto& [depth, child] : button->children())
-            result = unite(result, boundsThrough(*child, child->matrix.toTransform() * toSpace));
+            result = unite(result, boundsIn(*child, child->matrix.toTransform() * toSpace, boxed));
     return result;
 }
+
+}  // namespace
+
+QRectF boundsThrough(const DisplayObject& object, const QTransform& toSpace) { return boundsIn(object, toSpace, false); }
+
+QRectF scriptBounds(const DisplayObject& object, const QTransform& toSpace) { return boundsIn(object, toSpace, true); }
 
 QRectF localBounds(const DisplayObject& object) { return boundsThrough(object, QTransform()); }
 

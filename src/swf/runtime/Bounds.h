@@ -13,6 +13,9 @@ class DisplayObject;
 QRectF localBounds(const DisplayObject& object);
 // In the coordinates `toSpace` maps the object's own coordinates to.
 QRectF boundsThrough(const DisplayObject& object, const QTransform& toSpace);
+// The bounds scripts are told: each clip's box in its own space is mapped to its parent's as a
+// box, level by level, so a turned child's box counts with all its corners.
+QRectF scriptBounds(const DisplayObject& object, const QTransform& toSpace);
 // The matrix from the object's coordinates to the stage's (all ancestors applied).
 QTransform stageTransformOf(const DisplayObject& object);
 

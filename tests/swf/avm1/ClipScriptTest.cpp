@@ -24,6 +24,7 @@ enum Op : uint8_t {
     Trace = 0x26,
     GetProperty = 0x22,
     SetTarget2 = 0x20,
+    Enumerate2 = 0x55,
 };
 
 Placement placement(uint16_t depth, uint16_t character, std::optional<QString> name = {}) {
@@ -326,6 +327,38 @@ TEST(ClipProperties, AnEmptyClipCountsOneFrameItNeverEnters) {
     callMethod(actions, "_root", "createEmptyMovieClip", 2, [](Actions& a) { a.pushInt(1).pushString("e"); }).op(Pop);
     for (int property : {4, 5, 12}) actions.pushString("e").pushInt(property).op(GetProperty).op(Trace);
     EXPECT_EQ(traceOfFrame(actions), (QStringList{"0", "1", "1"}));
+}
+
+// A clip's box is its children's boxes mapped as boxes, level by level: a square turned one way
+// inside a clip turned back counts twice as wide as it shows.
+TEST(ClipProperties, BoundsMapEachLevelsBoxAsABox) {
+    rv::swfwriter::Shape square;
+    square.fills = {rv::swfwriter::FillStyle::solid({255, 0, 0, 255})};
+    square.fill1(1).rectangle({0, 2000, 0, 2000});
+    Placement turned = placement(1, 1);
+    turned.matrix = rv::swfwriter::Matrix::rotation(-45);
+    Tags inner;
+    inner.placeObject2(turned).showFrame().end();
+    Placement turnedBack = placement(1, 2);
+    turnedBack.matrix = rv::swfwriter::Matrix::rotation(45);
+    Tags outer;
+    outer.placeObject2(turnedBack).showFrame().end();
+    Actions actions;
+    actions.pushString("a").pushInt(8).op(GetProperty).op(Trace);
+    Tags tags;
+    tags.defineShape(1, square, 1).defineSprite(2, inner).defineSprite(3, outer);
+    tags.placeObject2(placement(1, 3, QStringLiteral("a"))).doAction(actions).showFrame().end();
+    const QStringList lines = traceOfMovie(tags);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_NEAR(lines[0].toDouble(), 200, 0.5);
+}
+
+// for..in shows the names of a bounds object newest first, as the player made them.
+TEST(ClipProperties, BoundsListYMaxFirstInForIn) {
+    Actions actions;
+    callMethod(actions, "_root", "getBounds", 0).op(Enumerate2);
+    for (int i = 0; i < 4; ++i) actions.op(Trace);
+    EXPECT_EQ(traceOfFrame(actions), (QStringList{"yMax", "yMin", "xMax", "xMin"}));
 }
 
 // A sprite's bytes are those of its own tags; the movie's are its file's.

@@ -179,15 +179,17 @@ Value getBounds(Activation& activation, Object* self, std::span<const Value> arg
         if (!space) return Value();
         toSpace = stageTransformOf(*object) * stageTransformOf(*space).inverted();
     }
-    QRectF bounds = boundsThrough(*object, toSpace);
+    QRectF bounds = scriptBounds(*object, toSpace);
     Object* result = activation.vm().newObject();
     const bool empty = bounds.isNull();
     const double big = 6710886.35;  // the player's answer for a clip that shows nothing
-    // Made in the player's order, which for..in shows.
-    activation.setMember(Value(result), QStringLiteral("yMax"), empty ? big : bounds.bottom() / 20);
-    activation.setMember(Value(result), QStringLiteral("yMin"), empty ? big : bounds.top() / 20);
-    activation.setMember(Value(result), QStringLiteral("xMax"), empty ? big : bounds.right() / 20);
-    activation.setMember(Value(result), QStringLiteral("xMin"), empty ? big : bounds.left() / 20);
+    // Edges are whole twips, in pixels.
+    const auto edge = [&](double twips) { return empty ? big : std::round(twips) / 20; };
+    // Made in the player's order: for..in shows the last made first, yMax to xMin.
+    activation.setMember(Value(result), QStringLiteral("xMin"), edge(bounds.left()));
+    activation.setMember(Value(result), QStringLiteral("xMax"), edge(bounds.right()));
+    activation.setMember(Value(result), QStringLiteral("yMin"), edge(bounds.top()));
+    activation.setMember(Value(result), QStringLiteral("yMax"), edge(bounds.bottom()));
     return Value(result);
 }
 
