@@ -29,7 +29,9 @@ Object* packageObject(Interpreter& vm, const QString& dottedName) {
         Object* next = existing ? existing->value.objectOrNull() : nullptr;
         if (!next) {
             next = vm.newObject();
-            package->define(part, Value(next), DontEnum);
+            // The packages came with SWF 8; older movies see no `flash` on _global.
+            const bool topLevel = package == vm.globals().global;
+            package->define(part, Value(next), topLevel ? DontEnum | OnlySwf8Up : DontEnum);
         }
         package = next;
     }

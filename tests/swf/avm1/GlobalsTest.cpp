@@ -160,6 +160,31 @@ TEST(FileReferenceList, IsABroadcasterWithoutListenersThatNeverBrowses) {
     EXPECT_EQ(traceOf(actions), (QStringList{"0", "false", "1"}));
 }
 
+// The packages came with SWF 8, the style sheet class with SWF 7.
+TEST(Global, PackagesAndStyleSheetsAppearWithTheirVersions) {
+    Actions actions;
+    get(actions, "flash").op(Trace);
+    get(actions, "TextField").pushString("StyleSheet").op(GetMember).op(Trace);
+    EXPECT_EQ(traceOf(actions, 6), (QStringList{"undefined", "undefined"}));
+    EXPECT_EQ(traceOf(actions, 7), (QStringList{"undefined", "[type Function]"}));
+    EXPECT_EQ(traceOf(actions, 8), (QStringList{"[object Object]", "[type Function]"}));
+}
+
+// Services the player does not offer answer as a machine without them: no camera, nothing kept
+// on disk, no connection.
+TEST(Global, UnofferedServicesAnswerNothingThere) {
+    Actions actions;
+    actions.pushInt(0);
+    get(actions, "Camera").pushString("get").op(CallMethod).op(Trace);
+    actions.pushString("save").pushInt(1);
+    get(actions, "SharedObject").pushString("getLocal").op(CallMethod).op(Trace);
+    actions.pushString("c").pushInt(0).pushString("NetConnection").op(NewObject).op(SetVariable);
+    actions.pushNull().pushInt(1);
+    get(actions, "c").pushString("connect").op(CallMethod).op(Trace);
+    get(actions, "c").pushString("isConnected").op(GetMember).op(Trace);
+    EXPECT_EQ(traceOf(actions), (QStringList{"null", "null", "false", "false"}));
+}
+
 }  // namespace
 
 namespace {

@@ -174,7 +174,7 @@ AVM1_GLOBAL_CLASS(StyleSheet, 4) {
             vm.newObject()};
     sheet.constructor->define(QStringLiteral("prototype"), Value(sheet.prototype), DontEnum | DontDelete);
     sheet.prototype->define(QStringLiteral("constructor"), Value(sheet.constructor), DontEnum | DontDelete);
-    textField->define(QStringLiteral("StyleSheet"), Value(sheet.constructor), DontEnum);
+    textField->define(QStringLiteral("StyleSheet"), Value(sheet.constructor), DontEnum | OnlySwf7Up);
     vm.defineMethod(sheet.prototype, QStringLiteral("transform"), &transform);
     vm.defineMethod(sheet.prototype, QStringLiteral("setStyle"), &setStyle);
     vm.defineMethod(sheet.prototype, QStringLiteral("getStyle"), &getStyle);
