@@ -25,6 +25,7 @@ enum Op : uint8_t {
     GetProperty = 0x22,
     SetTarget2 = 0x20,
     Enumerate2 = 0x55,
+    InitObject = 0x43,
 };
 
 Placement placement(uint16_t depth, uint16_t character, std::optional<QString> name = {}) {
@@ -351,6 +352,30 @@ TEST(ClipProperties, BoundsMapEachLevelsBoxAsABox) {
     const QStringList lines = traceOfMovie(tags);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_NEAR(lines[0].toDouble(), 200, 0.5);
+}
+
+// localToGlobal gives whole twips, and leaves a point alone unless both coordinates are numbers.
+TEST(ClipProperties, LocalToGlobalGivesWholeTwipsOfNumberPoints) {
+    Tags empty;
+    empty.showFrame().end();
+    Placement moved = placement(1, 1, QStringLiteral("c"));
+    moved.matrix = rv::swfwriter::Matrix::scale(1.5, 1.5, 101, 0);
+    Actions actions;
+    for (const char* name : {"p", "q"}) {
+        actions.pushString(name).pushString("x").push(1.01).pushString("y");
+        if (name == std::string("p"))
+            actions.push(1.0);
+        else
+            actions.pushString("1");
+        actions.pushInt(2).op(InitObject).op(SetVariable);
+        callMethod(actions, "c", "localToGlobal", 1, [&](Actions& a) { a.pushString(name).op(GetVariable); }).op(Pop);
+        actions.pushString(name).op(GetVariable).pushString("x").op(GetMember).op(Trace);
+        actions.pushString(name).op(GetVariable).pushString("y").op(GetMember).op(Trace);
+    }
+    Tags tags;
+    tags.defineSprite(1, empty).placeObject2(moved).doAction(actions).showFrame().end();
+    // 1.01 px is 20.2 twips, 30.3 scaled, 131.3 moved: 131 twips.
+    EXPECT_EQ(traceOfMovie(tags), (QStringList{"6.55", "1.5", "1.01", "1"}));
 }
 
 // for..in shows the names of a bounds object newest first, as the player made them.

@@ -193,14 +193,16 @@ Value getBounds(Activation& activation, Object* self, std::span<const Value> arg
     return Value(result);
 }
 
-// Maps the x and y members of a point object through `transform` (pixels).
+// Maps the x and y members of a point object through `transform`. Positions are whole twips,
+// and a point whose coordinates are not both numbers stays as it is.
 void mapPoint(Activation& activation, const Value& point, const QTransform& transform) {
     if (!point.isObject()) return;
-    const double x = activation.toNumber(activation.getMember(point, QStringLiteral("x")));
-    const double y = activation.toNumber(activation.getMember(point, QStringLiteral("y")));
-    const QPointF mapped = transform.map(QPointF(x * 20, y * 20));
-    activation.setMember(point, QStringLiteral("x"), mapped.x() / 20);
-    activation.setMember(point, QStringLiteral("y"), mapped.y() / 20);
+    const Value x = activation.getMember(point, QStringLiteral("x"));
+    const Value y = activation.getMember(point, QStringLiteral("y"));
+    if (!x.isNumber() || !y.isNumber()) return;
+    const QPointF mapped = transform.map(QPointF(x.asNumber() * 20, y.asNumber() * 20));
+    activation.setMember(point, QStringLiteral("x"), std::round(mapped.x()) / 20);
+    activation.setMember(point, QStringLiteral("y"), std::round(mapped.y()) / 20);
 }
 
 Value localToGlobal(Activation& activation, Object* self, std::span<const Value> args) {
