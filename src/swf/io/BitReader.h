@@ -8,7 +8,8 @@
 namespace swf {
 
 // Reads bit fields from a ByteReader, starting at its position; align() returns to whole bytes
-// and moves the byte reader past the bits consumed.
+// and leaves the byte reader just past the bits consumed. Bytes are read ahead a word at a time,
+// so the byte reader must not be read between align() calls.
 class BitReader {
 public:
     explicit BitReader(ByteReader& bytes) : bytes_(bytes) {}
@@ -35,7 +36,11 @@ public:
         if (!v) return std::unexpected(v.error());
         return *v != 0;
     }
-    void align() { bitsLeft_ = 0; }
+    // Whole bytes read ahead go back to the byte reader.
+    void align() {
+        bytes_.unread(static_cast<std::size_t>(bitsLeft_ / 8));
+        bitsLeft_ = 0;
+    }
 
 private:
     Result<std::uint32_t> ubSlow(int bits);

@@ -4,6 +4,7 @@
 #include "swf/io/Error.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -39,6 +40,8 @@ public:
     Result<std::span<const std::uint8_t>> take(std::size_t count);
     std::span<const std::uint8_t> rest();  // everything left; the reader ends up at the end
     Result<void> skip(std::size_t count);
+    // Steps back over the last `count` bytes read: a bit reader gives back what it read ahead.
+    void unread(std::size_t count) { pos_ -= std::min(count, pos_); }
     // A zero-terminated string: UTF-8 from version 6 on, older movies' bytes in the code page of
     // their author (decodeLegacyText).
     Result<QString> string(int swfVersion);
