@@ -25,6 +25,7 @@ QMargins marginsOf(const Filter& filter, FilterScale scale) {
                           [&](const GradientBevelFilter& f) { return shadowMargins(f.options, scale, true); },
                           [](const ConvolutionFilter&) { return QMargins(); },
                           [](const ColorMatrixFilter&) { return QMargins(); },
+                          [](const DisplacementMapFilter&) { return QMargins(); },
                       },
                       filter);
 }
@@ -52,6 +53,8 @@ void FilterChain::apply(QImage& image, const Filter& filter, FilterScale scale) 
                    [&](const BlurFilter& f) { blur_.blurImage(image, f.blur, scale); },
                    [&](const ConvolutionFilter& f) { applyConvolution(image, f, pool_); },
                    [&](const ColorMatrixFilter& f) { applyColorMatrix(image, f); },
+                   // Scripts see displacement maps in `filters`; drawing them is not done yet.
+                   [](const DisplacementMapFilter&) {},
                    [&](const auto& f) { shadows.apply(image, f, scale); },
                },
                filter);

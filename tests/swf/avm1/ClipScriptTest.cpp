@@ -1,6 +1,8 @@
 // What scripts do with clips and timelines, end to end: instance names, depths, goto and
-// rewind, targets, masks, and which clip a function's code acts on.
+// rewind, targets, masks, which clip a function's code acts on, and what they draw.
 #include "ScriptRun.h"
+#include "swf/runtime/DynamicDrawing.h"
+#include "swf/runtime/MovieClip.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,8 @@ enum Op : uint8_t {
     Trace = 0x26,
     GetProperty = 0x22,
     SetTarget2 = 0x20,
+    NewMethod = 0x53,
+    InitArray = 0x42,
 };
 
 Placement placement(uint16_t depth, uint16_t character, std::optional<QString> name = {}) {
@@ -343,6 +347,44 @@ TEST(ClipProperties, ASpriteCountsTheBytesOfItsOwnTags) {
     EXPECT_EQ(lines[0], "6");
     EXPECT_EQ(lines[1], "6");
     EXPECT_GT(lines[2].toInt(), 20) << "the whole file";
+}
+
+// beginGradientFill takes a flash.geom.Matrix (as createGradientBox makes it) in pixels.
+TEST(ClipDrawing, AGradientFillTakesAGeomMatrix) {
+    Actions script;
+    script.pushString("m").pushInt(0).pushString("flash").op(GetVariable).pushString("geom").op(GetMember);
+    script.pushString("Matrix").op(NewMethod).op(SetVariable);
+    callMethod(script, "m", "createGradientBox", 5, [](Actions& a) {
+        for (int n : {20, 10, 0, 100, 200}) a.pushInt(n);
+    }).op(Pop);
+    callMethod(script, "_root", "createEmptyMovieClip", 2, [](Actions& a) { a.pushInt(1).pushString("c"); }).op(Pop);
+    callMethod(script, "c", "beginGradientFill", 5, [](Actions& a) {
+        a.pushString("m").op(GetVariable);
+        a.pushInt(255).pushInt(0).pushInt(2).op(InitArray);
+        a.pushInt(100).pushInt(100).pushInt(2).op(InitArray);
+        a.pushInt(0xFFFFFF).pushInt(0).pushInt(2).op(InitArray);
+        a.pushString("linear");
+    }).op(Pop);
+    Tags tags;
+    tags.doAction(script).showFrame().end();
+    const QByteArray bytes = rv::swfwriter::writeSwf({}, tags);
+    auto movie = swf::loadMovie({reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+    ASSERT_TRUE(movie);
+    swf::Player player(*movie);
+    player.tick();
+    const auto* clip = dynamic_cast<const swf::MovieClip*>(player.root().childAt(1 + swf::kScriptDepthOffset));
+    ASSERT_TRUE(clip && clip->drawing());
+    std::optional<swf::Matrix> matrix;
+    for (const swf::ShapeRecord& record : clip->drawing()->shape().records)
+        if (const auto* change = std::get_if<swf::StyleChange>(&record); change && change->newStyles)
+            if (!change->newStyles->fills.empty()) matrix = change->newStyles->fills.front().matrix;
+    ASSERT_TRUE(matrix);
+    // The gradient's square (32768 twips) fitted to 200 x 100 pixels at (10, 20).
+    EXPECT_DOUBLE_EQ(matrix->a, 200 / 1638.4);
+    EXPECT_DOUBLE_EQ(matrix->d, 100 / 1638.4);
+    EXPECT_DOUBLE_EQ(matrix->b, 0);
+    EXPECT_DOUBLE_EQ(matrix->tx, 110 * 20);
+    EXPECT_DOUBLE_EQ(matrix->ty, 70 * 20);
 }
 
 }  // namespace

@@ -162,23 +162,44 @@ TEST(AlphaObjects, ChangeOnlyThePixelsWithinTheirBounds) {
     EXPECT_EQ(image.pixel(50, 51), Red);
 }
 
-// endFill closes the outline back to its start with an edge drawn like the others: its line shows.
-TEST(DrawingApi, TheEdgeThatClosesAFillIsStroked) {
-    Scene scene;
-    swf::MovieClip& clip = scene.placeSprite(1, 10);
-    swf::DynamicDrawing& drawing = clip.ensureDrawing();
+// A clip's drawing with a red fill begun, a black line 4 pixels wide and the pen at (20, 20).
+swf::DynamicDrawing& outlinedFill(Scene& scene) {
+    swf::DynamicDrawing& drawing = scene.placeSprite(1, 10).ensureDrawing();
     swf::LineStyle line;
     line.width = 4 * Px;
     line.color = {0, 0, 0, 255};
     drawing.beginFill(solid(255, 0, 0));
     drawing.lineStyle(line);
     drawing.moveTo(20 * Px, 20 * Px);
+    return drawing;
+}
+
+// endFill closes the outline back to its start with an edge drawn like the others: its line shows.
+TEST(DrawingApi, TheEdgeThatClosesAFillIsStroked) {
+    Scene scene;
+    swf::DynamicDrawing& drawing = outlinedFill(scene);
     for (auto [x, y] : {std::pair{80, 20}, {80, 80}, {20, 80}}) drawing.lineTo(x * Px, y * Px);
     drawing.endFill();
     const QImage image = scene.draw();
     EXPECT_EQ(image.pixel(50, 50), Red);
     EXPECT_EQ(image.pixel(20, 50), qRgb(0, 0, 0));  // the closing edge, x = 20
     EXPECT_EQ(image.pixel(80, 50), qRgb(0, 0, 0));
+}
+
+// A fill not yet ended is drawn closed, its closing edge stroked; drawing on moves that edge.
+TEST(DrawingApi, AFillLeftOpenShowsItsClosingEdgeUntilTheDrawingGoesOn) {
+    Scene scene;
+    swf::DynamicDrawing& drawing = outlinedFill(scene);
+    drawing.lineTo(80 * Px, 20 * Px);
+    drawing.lineTo(80 * Px, 80 * Px);
+    QImage image = scene.draw();
+    EXPECT_EQ(image.pixel(50, 50), qRgb(0, 0, 0));  // on the diagonal back to the start
+    EXPECT_EQ(image.pixel(70, 40), Red);
+    drawing.lineTo(20 * Px, 80 * Px);
+    image = scene.draw();
+    EXPECT_EQ(image.pixel(50, 50), Red);  // the diagonal is gone
+    EXPECT_EQ(image.pixel(20, 50), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(50, 80), qRgb(0, 0, 0));
 }
 
 swf::FillStyle linearGradient(std::vector<swf::GradientRecord> records, swf::SpreadMode spread) {
