@@ -84,8 +84,7 @@ TEST(FilterObject, ADisplacementMapSurvivesAClipsFiltersAndSharesItsBitmap) {
     script.pushString("setPixel").op(CallMethod).op(Pop);
     script.pushInt(1).pushInt(1).pushInt(2).pushString("g").op(GetVariable).pushString("mapBitmap").op(GetMember);
     script.pushString("getPixel").op(CallMethod).op(Trace);
-    EXPECT_EQ(traceOf(script),
-              QStringList({"(x=1, y=2)", "1", "2", "3", "4", "clamp", "1056816", "1", "11259375"}));
+    EXPECT_EQ(traceOf(script), QStringList({"(x=1, y=2)", "1", "2", "3", "4", "clamp", "1056816", "1", "11259375"}));
 }
 
 }  // namespace
