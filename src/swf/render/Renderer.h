@@ -78,8 +78,8 @@ private:
                      const ColorTransform& colors, int nesting, Paint paint);
     void drawClip(Surface& surface, const MovieClip& clip, const QTransform& toDevice, const ColorTransform& colors,
                   int nesting, Paint paint);
-    void drawBitmap(QPainter& painter, const Bitmap& bitmap, const QTransform& toDevice, const ColorTransform& colors,
-                    Paint paint);
+    void drawBitmap(QPainter& painter, const BitmapObject& bitmap, const QTransform& toDevice,
+                    const ColorTransform& colors, Paint paint);
     void drawShape(QPainter& painter, const CompiledShape& shape, const QTransform& toDevice,
                    const ColorTransform& colors, Paint paint);
     void drawFill(QPainter& painter, const QPainterPath& path, const FillStyle& style, const ColorTransform& colors);

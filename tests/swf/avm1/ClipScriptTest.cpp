@@ -1,6 +1,7 @@
 // What scripts do with clips and timelines, end to end: instance names, depths, goto and
 // rewind, targets, masks, which clip a function's code acts on, and what they draw.
 #include "ScriptRun.h"
+#include "swf/runtime/BitmapObject.h"
 #include "swf/runtime/DynamicDrawing.h"
 #include "swf/runtime/MovieClip.h"
 
@@ -349,6 +350,36 @@ TEST(ClipProperties, ASpriteCountsTheBytesOfItsOwnTags) {
     EXPECT_GT(lines[2].toInt(), 20) << "the whole file";
 }
 
+// The player after one frame of a movie running `actions`, to look at what they made.
+std::unique_ptr<swf::Player> playerAfterFrame(const Actions& actions) {
+    Tags tags;
+    tags.doAction(actions).showFrame().end();
+    const QByteArray bytes = rv::swfwriter::writeSwf({}, tags);
+    auto movie = swf::loadMovie({reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+    if (!movie) return nullptr;
+    auto player = std::make_unique<swf::Player>(*movie);
+    player->tick();
+    return player;
+}
+
+// attachBitmap(bmp, depth, pixelSnapping, smoothing) puts the bitmap's own pixels at a script depth.
+TEST(ClipDrawing, AttachBitmapShowsTheBitmapsPixelsAtAScriptDepth) {
+    Actions script;
+    script.pushString("bmp").pushInt(0xFF0000).push(false).pushInt(4).pushInt(3).pushInt(4);
+    script.pushString("flash").op(GetVariable).pushString("display").op(GetMember).pushString("BitmapData");
+    script.op(NewMethod).op(SetVariable);
+    callMethod(script, "_root", "attachBitmap", 4, [](Actions& a) {
+        a.push(true).pushString("auto").pushInt(2).pushString("bmp").op(GetVariable);
+    }).op(Pop);
+    const auto player = playerAfterFrame(script);
+    ASSERT_TRUE(player);
+    const auto* bitmap = dynamic_cast<const swf::BitmapObject*>(player->root().childAt(2 + swf::kScriptDepthOffset));
+    ASSERT_TRUE(bitmap && bitmap->attachedPixels());
+    EXPECT_EQ(bitmap->image().size(), QSize(3, 4));
+    EXPECT_EQ(bitmap->attachedPixels()->pixel32(0, 0), 0xFFFF0000u);
+    EXPECT_TRUE(bitmap->smoothing());
+}
+
 // beginGradientFill takes a flash.geom.Matrix (as createGradientBox makes it) in pixels.
 TEST(ClipDrawing, AGradientFillTakesAGeomMatrix) {
     Actions script;
@@ -365,14 +396,9 @@ TEST(ClipDrawing, AGradientFillTakesAGeomMatrix) {
         a.pushInt(0xFFFFFF).pushInt(0).pushInt(2).op(InitArray);
         a.pushString("linear");
     }).op(Pop);
-    Tags tags;
-    tags.doAction(script).showFrame().end();
-    const QByteArray bytes = rv::swfwriter::writeSwf({}, tags);
-    auto movie = swf::loadMovie({reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
-    ASSERT_TRUE(movie);
-    swf::Player player(*movie);
-    player.tick();
-    const auto* clip = dynamic_cast<const swf::MovieClip*>(player.root().childAt(1 + swf::kScriptDepthOffset));
+    const auto player = playerAfterFrame(script);
+    ASSERT_TRUE(player);
+    const auto* clip = dynamic_cast<const swf::MovieClip*>(player->root().childAt(1 + swf::kScriptDepthOffset));
     ASSERT_TRUE(clip && clip->drawing());
     std::optional<swf::Matrix> matrix;
     for (const swf::ShapeRecord& record : clip->drawing()->shape().records)

@@ -1,8 +1,10 @@
 // What the renderer does above single shapes: colour transforms, sprites, clip layers, masks set
-// by scripts, gradients, morphs and bitmap fills.
+// by scripts, gradients, morphs, bitmap fills and bitmaps scripts attach.
 #include <gtest/gtest.h>
 
 #include "RenderFixtures.h"
+#include "swf/runtime/BitmapObject.h"
+#include "swf/runtime/Bounds.h"
 #include "swf/runtime/DynamicDrawing.h"
 #include "swf/runtime/MorphObject.h"
 
@@ -253,6 +255,23 @@ TEST(Morphs, BlendEdgesAndColoursByRatio) {
     const QImage image = scene.draw();
     EXPECT_LE(channelDistance(image.pixel(30, 50), qRgb(128, 0, 127)), 2);
     EXPECT_EQ(image.pixel(45, 50), White);
+}
+
+// An attached bitmap is the script's own pixels: a change shows in the next picture, and its
+// bounds are its size.
+TEST(AttachedBitmaps, ShowTheScriptsPixelsAsTheyChange) {
+    Scene scene;
+    auto pixels = std::make_shared<swf::BitmapPixels>(10, 10, false, Red);
+    swf::MovieClip& root = scene.root();
+    root.insertChild(1, std::make_shared<swf::BitmapObject>(root.stage(), pixels, false));
+    root.childAt(1)->matrix = translation(30, 40);
+    QImage image = scene.draw();
+    EXPECT_EQ(image.pixel(35, 45), Red);
+    EXPECT_EQ(image.pixel(41, 45), White);
+    pixels->setPixel32(5, 5, Blue);
+    image = scene.draw();
+    EXPECT_EQ(image.pixel(35, 45), Blue);
+    EXPECT_EQ(swf::localBounds(*root.childAt(1)), QRectF(0, 0, 10 * Px, 10 * Px));
 }
 
 TEST(BitmapFills, RepeatTheImageAndClipOnlyShowsItOnce) {
