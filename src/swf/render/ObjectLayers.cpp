@@ -92,7 +92,7 @@ void Renderer::drawLayered(Surface& surface, const DisplayObject& object, const 
         else
             drawContent(painter.surface(), object, toLayer, ColorTransform{}, nesting, Paint::Styled);
     }
-    if (filtered) filters_.apply(layer.image(), object.filters, filterScale_);
+    if (filtered) filters_.apply(layer.image(), object.filters, filterScale_, bounds.topLeft() - layerRect.topLeft());
     transformInPlace(layer.image(), colors);
 
     QRect shown = layerRect.intersected(surface.clip);
