@@ -362,8 +362,8 @@ std::unique_ptr<swf::Player> playerAfterFrame(const Actions& actions) {
     return player;
 }
 
-// attachBitmap(bmp, depth, pixelSnapping, smoothing) puts the bitmap's own pixels at a script depth.
-TEST(ClipDrawing, AttachBitmapShowsTheBitmapsPixelsAtAScriptDepth) {
+// bmp = new BitmapData(3, 4, false, 0xFF0000); _root.attachBitmap(bmp, 2, "auto", true)
+Actions attachedBitmap() {
     Actions script;
     script.pushString("bmp").pushInt(0xFF0000).push(false).pushInt(4).pushInt(3).pushInt(4);
     script.pushString("flash").op(GetVariable).pushString("display").op(GetMember).pushString("BitmapData");
@@ -371,13 +371,32 @@ TEST(ClipDrawing, AttachBitmapShowsTheBitmapsPixelsAtAScriptDepth) {
     callMethod(script, "_root", "attachBitmap", 4, [](Actions& a) {
         a.push(true).pushString("auto").pushInt(2).pushString("bmp").op(GetVariable);
     }).op(Pop);
-    const auto player = playerAfterFrame(script);
+    return script;
+}
+
+const swf::BitmapObject* attachedAt(const swf::Player& player, int depth) {
+    return dynamic_cast<const swf::BitmapObject*>(player.root().childAt(depth + swf::kScriptDepthOffset));
+}
+
+// attachBitmap(bmp, depth, pixelSnapping, smoothing) puts the bitmap's own pixels at a script depth.
+TEST(ClipDrawing, AttachBitmapShowsTheBitmapsPixelsAtAScriptDepth) {
+    const auto player = playerAfterFrame(attachedBitmap());
     ASSERT_TRUE(player);
-    const auto* bitmap = dynamic_cast<const swf::BitmapObject*>(player->root().childAt(2 + swf::kScriptDepthOffset));
+    const swf::BitmapObject* bitmap = attachedAt(*player, 2);
     ASSERT_TRUE(bitmap && bitmap->attachedPixels());
     EXPECT_EQ(bitmap->image().size(), QSize(3, 4));
     EXPECT_EQ(bitmap->attachedPixels()->pixel32(0, 0), 0xFFFF0000u);
     EXPECT_TRUE(bitmap->smoothing());
+}
+
+TEST(ClipDrawing, ADisposedBitmapVanishesFromTheClipsItIsAttachedTo) {
+    Actions script = attachedBitmap();
+    callMethod(script, "bmp", "dispose", 0).op(Pop);
+    const auto player = playerAfterFrame(script);
+    ASSERT_TRUE(player);
+    const swf::BitmapObject* bitmap = attachedAt(*player, 2);
+    ASSERT_TRUE(bitmap);
+    EXPECT_TRUE(bitmap->image().isNull());
 }
 
 // beginGradientFill takes a flash.geom.Matrix (as createGradientBox makes it) in pixels.
