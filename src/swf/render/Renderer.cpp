@@ -97,6 +97,23 @@ void Renderer::draw(QPainter& painter, const MovieClip& root, const QTransform& 
     layers_.endFrame();
 }
 
+void Renderer::drawSnapshot(QImage& image, const DisplayObject& object, const QTransform& toImage,
+                            const ColorTransform& colors, const QRect& clip) {
+    const QRect area = clip & image.rect();
+    if (area.isEmpty() || image.format() != QImage::Format_ARGB32_Premultiplied) return;
+    drawOnPoolThread([&] {
+        QPainter painter(&image);
+        painter.setClipRect(area);
+        painter.setRenderHint(QPainter::Antialiasing, quality_.antialias);
+        shapes_ = &object.stage().shapes();
+        filterScale_ = filterScaleOf(toImage);
+        // A bitmap keeps its alpha: objects that erase or set alpha act on it as on a layer.
+        Surface surface{image, painter, area, true};
+        drawContent(surface, object, toImage, colors, 0, Paint::Styled);
+    });
+    layers_.endFrame();
+}
+
 const QImage& Renderer::drawStage(const MovieClip& root, Rgba background, QSize size, const QTransform& toDevice) {
     return drawStage(root, Backdrop{background, background, {}}, size, toDevice);
 }

@@ -55,6 +55,12 @@ public:
     const QImage& drawStage(const MovieClip& root, Rgba background, QSize size, const QTransform& toDevice);
     const QImage& drawStage(const MovieClip& root, const Backdrop& backdrop, QSize size, const QTransform& toDevice);
 
+    // `object` alone on `image` (premultiplied ARGB), as BitmapData.draw wants it: through
+    // `toImage` and `colors` instead of its own matrix and colours, its filters and blend mode
+    // left out, changing only the pixels inside `clip`.
+    void drawSnapshot(QImage& image, const DisplayObject& object, const QTransform& toImage,
+                      const ColorTransform& colors, const QRect& clip);
+
     // Buffers of layers held between frames, for tests of steady-state memory.
     const LayerPool& layers() const { return layers_; }
     // Stage pictures drawn so far (those kept unchanged do not count).

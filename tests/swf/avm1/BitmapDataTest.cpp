@@ -1,5 +1,5 @@
-// BitmapData as scripts use it: making one, reading pixels after noise, drawing one bitmap into
-// another, and the answers of calls the player cannot make.
+// BitmapData as scripts use it: making one, reading pixels after noise, drawing another bitmap or
+// a clip into one, and the answers of calls the player cannot make.
 #include "ScriptRun.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +135,40 @@ TEST(BitmapData, DrawingAnotherBitmapChangesOnlyTheClipRectangle) {
     script.pushString("b").op(GetVariable).pushString("draw").op(CallMethod).op(Pop);
     for (double x : {0, 1, 2, 3}) traceCall(script, "getPixel", {x, 1});
     EXPECT_EQ(traceOf(script, 8), QStringList({"255", "255", "16711680", "255"}));
+}
+
+// c = _root.createEmptyMovieClip("c", 1), holding a red square from (0, 0) to (4, 4) and moved
+// to _x = 100, which drawing it into a bitmap leaves out.
+Actions redSquareClip() {
+    Actions script;
+    const auto call = [&](const char* target, const char* method, std::initializer_list<double> args) {
+        pushArguments(script, args);
+        script.pushString(target).op(GetVariable).pushString(method).op(CallMethod).op(Pop);
+    };
+    script.pushInt(1).pushString("c").pushInt(2).pushString("_root").op(GetVariable);
+    script.pushString("createEmptyMovieClip").op(CallMethod).op(Pop);
+    call("c", "beginFill", {0xFF0000});
+    call("c", "moveTo", {0, 0});
+    for (auto [x, y] : {std::pair{4, 0}, {4, 4}, {0, 4}, {0, 0}}) call("c", "lineTo", {double(x), double(y)});
+    call("c", "endFill", {});
+    script.pushString("c").op(GetVariable).pushString("_x").pushInt(100).op(SetMember);
+    return script;
+}
+
+// b.draw(c) and b.draw(c, matrix): a clip is drawn through the matrix alone, its own place left out.
+TEST(BitmapData, DrawingAClipPutsItWhereTheMatrixSays) {
+    Actions script = redSquareClip();
+    script.then(makeBitmap({10, 10, 0, 0xFFFFFF}));
+    script.pushString("c").op(GetVariable).pushInt(1);
+    script.pushString("b").op(GetVariable).pushString("draw").op(CallMethod).op(Pop);
+    traceCall(script, "getPixel", {1, 1});
+    traceCall(script, "getPixel", {7, 1});
+    pushArguments(script, {1, 0, 0, 1, 5, 0});
+    script.pushString("flash").op(GetVariable).pushString("geom").op(GetMember).pushString("Matrix").op(NewMethod);
+    script.pushString("c").op(GetVariable).pushInt(2);
+    script.pushString("b").op(GetVariable).pushString("draw").op(CallMethod).op(Pop);
+    traceCall(script, "getPixel", {7, 1});
+    EXPECT_EQ(traceOf(script), QStringList({"16711680", "16777215", "16711680"}));
 }
 
 TEST(BitmapData, ADisposedBitmapAnswersMinusOne) {

@@ -10,6 +10,8 @@
 #include "swf/avm1/object/ArrayObject.h"
 #include "swf/avm1/object/BitmapDataObject.h"
 #include "swf/avm1/object/ColorTransformObject.h"
+#include "swf/avm1/object/StageObject.h"
+#include "swf/runtime/Stage.h"
 
 #include <QPainter>
 
@@ -188,26 +190,38 @@ QImage colouredSource(const BitmapPixels& source, const Value& transform) {
     return coloured.image();
 }
 
-// draw(source, matrix, colorTransform, blendMode, clipRect, smoothing) with another bitmap as the
-// source: laid over this one through the matrix, only inside clipRect (this bitmap's pixels).
-// A clip as the source needs the renderer and draws nothing.
+// draw(source, matrix, colorTransform, blendMode, clipRect, smoothing): the source, another bitmap
+// or a display object (its own matrix and colours left out), laid over this bitmap through the
+// matrix, only inside clipRect (this bitmap's pixels). Smoothing is for a bitmap source; a
+// display object is drawn as the stage draws it.
 Value draw(Activation& activation, Object* self, std::span<const Value> args) {
     BitmapPixels* pixels = livePixels(self);
     if (!pixels) return kBadCall;
-    const BitmapPixels* source = livePixels(arg(args, 0).objectOrNull());
-    if (!source) return Value();
     const Value matrix = arg(args, 1);
     const QTransform transform = matrix.objectOrNull() ? matrixOf(activation, matrix).toTransform() : QTransform();
     if (!transform.isInvertible()) return Value();
-    QPainter painter(&pixels->image());
+    QRectF area = pixels->rect();
     if (const Value clip = arg(args, 4); clip.objectOrNull()) {
-        const std::optional<QRectF> area = rectangleOf(activation, clip);
-        if (!area) return Value();
-        painter.setClipRect(*area);
+        const std::optional<QRectF> given = rectangleOf(activation, clip);
+        if (!given) return Value();
+        area = *given;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, activation.toBoolean(arg(args, 5)));
-    painter.setTransform(transform);
-    painter.drawImage(0, 0, colouredSource(*source, arg(args, 2)));
+    if (const BitmapPixels* source = livePixels(arg(args, 0).objectOrNull())) {
+        QPainter painter(&pixels->image());
+        painter.setClipRect(area);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, activation.toBoolean(arg(args, 5)));
+        painter.setTransform(transform);
+        painter.drawImage(0, 0, colouredSource(*source, arg(args, 2)));
+        return Value();
+    }
+    auto* stageObject = dynamic_cast<StageObject*>(arg(args, 0).objectOrNull());
+    const DisplayObject* object = stageObject ? stageObject->display() : nullptr;
+    if (!object) return Value();
+    const auto* colors = dynamic_cast<const ColorTransformObject*>(arg(args, 2).objectOrNull());
+    // The object's twips become pixels before the matrix, which is in pixels.
+    object->stage().snapshots().drawSnapshot(*object, pixels->image(), QTransform::fromScale(0.05, 0.05) * transform,
+                                             colors ? colors->toDisplay() : swf::ColorTransform{},
+                                             area.toAlignedRect());
     return Value();
 }
 
