@@ -6,8 +6,8 @@
 #include "swf/runtime/DisplayHandle.h"
 #include "swf/runtime/DisplayObject.h"
 #include "swf/runtime/PlayerHost.h"
+#include "swf/runtime/RenderHooks.h"
 #include "swf/runtime/ScriptHooks.h"
-#include "swf/runtime/SnapshotHooks.h"
 #include "swf/runtime/SoundHooks.h"
 #include "swf/runtime/StageFonts.h"
 #include "swf/shape/ShapeCache.h"
@@ -43,8 +43,8 @@ public:
     void setHooks(ScriptHooks* hooks);
     SoundHooks& sounds() const { return *sounds_; }
     void setSoundHooks(SoundHooks* sounds);
-    SnapshotHooks& snapshots() const { return *snapshots_; }
-    void setSnapshotHooks(SnapshotHooks* snapshots);
+    RenderHooks& renderHooks() const { return *renderHooks_; }
+    void setRenderHooks(RenderHooks* hooks);
     // The faces text is laid out and drawn with.
     StageFonts& fonts() { return fonts_; }
 
@@ -120,8 +120,8 @@ private:
     ScriptHooks* hooks_ = &noHooks_;
     NoSoundHooks noSounds_;
     SoundHooks* sounds_ = &noSounds_;
-    NoSnapshotHooks noSnapshots_;
-    SnapshotHooks* snapshots_ = &noSnapshots_;
+    NoRenderHooks noRenderHooks_;
+    RenderHooks* renderHooks_ = &noRenderHooks_;
     std::map<int, std::shared_ptr<MovieClip>> levels_;
     // Every movie whose characters were placed: the shape cache keys on their definitions.
     std::set<std::shared_ptr<const Movie>> movies_;

@@ -1,5 +1,5 @@
 // BitmapData as scripts use it: making one, reading pixels after noise, drawing another bitmap or
-// a clip into one, and the answers of calls the player cannot make.
+// a clip into one, filtering one, and the answers of calls the player cannot make.
 #include "ScriptRun.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +169,36 @@ TEST(BitmapData, DrawingAClipPutsItWhereTheMatrixSays) {
     script.pushString("b").op(GetVariable).pushString("draw").op(CallMethod).op(Pop);
     traceCall(script, "getPixel", {7, 1});
     EXPECT_EQ(traceOf(script), QStringList({"16711680", "16777215", "16711680"}));
+}
+
+// Pushes new flash.<package>.<name>(args...) with the arguments already pushed (last first) and
+// counted.
+Actions& construct(Actions& script, const char* package, const char* name) {
+    script.pushString("flash").op(GetVariable).pushString(package).op(GetMember).pushString(name);
+    return script.op(NewMethod);
+}
+
+// b.applyFilter(s, s.rectangle, {x: 1, y: 0}, a colour matrix swapping red and blue) writes the
+// filtered source where the point says; generateFilterRect grows an area by the blur's reach.
+TEST(BitmapData, FiltersRunOverBitmapsAndSayHowFarTheyReach) {
+    Actions script = makeBitmap({3, 1, 1, 0});
+    script.pushString("s");
+    pushArguments(script, {1, 1, 0, 0xFFFF0000});
+    construct(script, "display", "BitmapData").op(SetVariable);
+    pushArguments(script, {0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}).op(InitArray).pushInt(1);
+    construct(script, "filters", "ColorMatrixFilter");
+    pushArguments(script, {1, 0});
+    construct(script, "geom", "Point");
+    script.pushString("s").op(GetVariable).pushString("rectangle").op(GetMember);
+    script.pushString("s").op(GetVariable).pushInt(4);
+    script.pushString("b").op(GetVariable).pushString("applyFilter").op(CallMethod).op(Trace);
+    for (double x : {0, 1}) traceCall(script, "getPixel32", {x, 0});
+    pushArguments(script, {4, 4, 1});
+    construct(script, "filters", "BlurFilter");
+    pushArguments(script, {0, 0, 10, 10});
+    construct(script, "geom", "Rectangle").pushInt(2);
+    script.pushString("b").op(GetVariable).pushString("generateFilterRect").op(CallMethod).op(Trace);
+    EXPECT_EQ(traceOf(script), QStringList({"0", "0", "-16776961", "(x=-2, y=-2, w=14, h=14)"}));
 }
 
 TEST(BitmapData, ADisposedBitmapAnswersMinusOne) {
