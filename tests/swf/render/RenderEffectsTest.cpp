@@ -274,6 +274,19 @@ TEST(AttachedBitmaps, ShowTheScriptsPixelsAsTheyChange) {
     EXPECT_EQ(swf::localBounds(*root.childAt(1)), QRectF(0, 0, 10 * Px, 10 * Px));
 }
 
+// A cached picture lies on whole pixels; from half way between two it goes up and left, as the
+// shapes' own edges give a tied pixel.
+TEST(CachedPictures, FromHalfAPixelGoUpAndLeft) {
+    Scene scene;
+    scene.define(1, square(0, 0, 10, 10, solid(255, 0, 0)));
+    scene.place(1, 1, translation(20.5, 20.5)).cacheAsBitmap = true;
+    const QImage image = scene.draw();
+    EXPECT_EQ(image.pixel(20, 20), Red);
+    EXPECT_EQ(image.pixel(29, 29), Red);
+    EXPECT_EQ(image.pixel(30, 25), White);
+    EXPECT_EQ(image.pixel(25, 30), White);
+}
+
 TEST(BitmapFills, RepeatTheImageAndClipOnlyShowsItOnce) {
     QImage picture(2, 1, QImage::Format_ARGB32_Premultiplied);
     picture.setPixel(0, 0, Red);
