@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -178,20 +179,28 @@ Actions& construct(Actions& script, const char* package, const char* name) {
     return script.op(NewMethod);
 }
 
+// s = new BitmapData(1, 1, false, 0xFF0000); b.applyFilter(s, s.rectangle, new Point(x, 0), f)
+// with the filter f made by `makeFilter`.
+Actions& filterRedPixelInto(Actions& script, double x, const std::function<void(Actions&)>& makeFilter) {
+    script.pushString("s");
+    pushArguments(script, {1, 1, 0, 0xFFFF0000});
+    construct(script, "display", "BitmapData").op(SetVariable);
+    makeFilter(script);
+    pushArguments(script, {x, 0});
+    construct(script, "geom", "Point");
+    script.pushString("s").op(GetVariable).pushString("rectangle").op(GetMember);
+    script.pushString("s").op(GetVariable).pushInt(4);
+    return script.pushString("b").op(GetVariable).pushString("applyFilter").op(CallMethod);
+}
+
 // b.applyFilter(s, s.rectangle, {x: 1, y: 0}, a colour matrix swapping red and blue) writes the
 // filtered source where the point says; generateFilterRect grows an area by the blur's reach.
 TEST(BitmapData, FiltersRunOverBitmapsAndSayHowFarTheyReach) {
     Actions script = makeBitmap({3, 1, 1, 0});
-    script.pushString("s");
-    pushArguments(script, {1, 1, 0, 0xFFFF0000});
-    construct(script, "display", "BitmapData").op(SetVariable);
-    pushArguments(script, {0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}).op(InitArray).pushInt(1);
-    construct(script, "filters", "ColorMatrixFilter");
-    pushArguments(script, {1, 0});
-    construct(script, "geom", "Point");
-    script.pushString("s").op(GetVariable).pushString("rectangle").op(GetMember);
-    script.pushString("s").op(GetVariable).pushInt(4);
-    script.pushString("b").op(GetVariable).pushString("applyFilter").op(CallMethod).op(Trace);
+    filterRedPixelInto(script, 1, [](Actions& a) {
+        pushArguments(a, {0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}).op(InitArray).pushInt(1);
+        construct(a, "filters", "ColorMatrixFilter");
+    }).op(Trace);
     for (double x : {0, 1}) traceCall(script, "getPixel32", {x, 0});
     pushArguments(script, {4, 4, 1});
     construct(script, "filters", "BlurFilter");
@@ -199,6 +208,17 @@ TEST(BitmapData, FiltersRunOverBitmapsAndSayHowFarTheyReach) {
     construct(script, "geom", "Rectangle").pushInt(2);
     script.pushString("b").op(GetVariable).pushString("generateFilterRect").op(CallMethod).op(Trace);
     EXPECT_EQ(traceOf(script), QStringList({"0", "0", "-16776961", "(x=-2, y=-2, w=14, h=14)"}));
+}
+
+// A blur spreads the one red pixel of the source over its neighbours too, around destPoint.
+TEST(BitmapData, AFilterWritesWhatItAddsAroundTheArea) {
+    Actions script = makeBitmap({5, 1, 1, 0});
+    filterRedPixelInto(script, 2, [](Actions& a) {
+        pushArguments(a, {3, 0, 1});
+        construct(a, "filters", "BlurFilter");
+    }).op(Pop);
+    for (double x : {0, 1, 2, 3, 4}) traceCall(script, "getPixel32", {x, 0});
+    EXPECT_EQ(traceOf(script), QStringList({"0", "1442775040", "1442775040", "1442775040", "0"}));
 }
 
 TEST(BitmapData, ADisposedBitmapAnswersMinusOne) {
