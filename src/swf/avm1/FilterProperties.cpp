@@ -3,6 +3,7 @@
 #include "swf/avm1/ClassBuilder.h"
 #include "swf/avm1/GeomValues.h"
 #include "swf/avm1/object/ArrayObject.h"
+#include "swf/avm1/object/BitmapDataObject.h"
 
 #include <cmath>
 #include <limits>
@@ -483,12 +484,18 @@ void installFilterClasses(Interpreter& vm) {
 
 Object* newFilterObject(Activation& activation, const Filter& filter) {
     auto [kind, fields] = fromFilter(filter);
-    return activation.vm().heap().make<FilterObject>(prototypeOf(activation.vm(), kind), kind, fields);
+    Interpreter& vm = activation.vm();
+    auto* object = vm.heap().make<FilterObject>(prototypeOf(vm, kind), kind, fields);
+    // A displacement map read back from a display object is a new BitmapData over the same pixels.
+    if (const auto* displacement = std::get_if<DisplacementMapFilter>(&filter); displacement && displacement->map)
+        object->mapBitmap =
+            vm.heap().make<BitmapDataObject>(vm.globals().prototypes[QStringLiteral("BitmapData")], displacement->map);
+    return object;
 }
 
 std::optional<Filter> filterOf(const Value& value) {
     const auto* filter = dynamic_cast<const FilterObject*>(value.objectOrNull());
-    return filter ? toFilter(filter->kind, filter->fields) : std::nullopt;
+    return filter ? toFilter(*filter) : std::nullopt;
 }
 
 Value filterArray(Activation& activation, const FilterList& filters) {

@@ -6,10 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <variant>
 #include <vector>
 
 namespace swf {
+
+class BitmapPixels;  // a script's bitmap (runtime/BitmapPixels.h)
 
 // A box blur run `passes` times. The sizes are stage pixels (16.16 in the file): the width of the
 // box in each direction.
@@ -97,9 +100,31 @@ struct ColorMatrixFilter {
     bool operator==(const ColorMatrixFilter&) const = default;
 };
 
-// In the order of the file's filter ids: the index of the alternative is the id.
+// What a displacement map does where it would fetch a pixel from outside the picture: take it
+// from the opposite side, from the nearest edge, keep the pixel unmoved, or take `color`.
+enum class DisplacementMode { Wrap, Clamp, Ignore, Color };
+
+// Moves the pixels of the object by the colours of a map: the pixel at (x, y) comes from
+// (x + (componentX channel - 128) * scaleX / 256, y + ... componentY ... scaleY / 256), the map's
+// corner lying at (mapX, mapY). Files have no id for it: only scripts make one, so its map is a
+// script's bitmap, shared with the script while either holds it.
+struct DisplacementMapFilter {
+    std::shared_ptr<BitmapPixels> map;
+    std::int32_t mapX = 0;
+    std::int32_t mapY = 0;
+    int componentX = 0;  // a colour channel: 1 red, 2 green, 4 blue, 8 alpha
+    int componentY = 0;
+    double scaleX = 0.0;
+    double scaleY = 0.0;
+    DisplacementMode mode = DisplacementMode::Wrap;
+    Rgba color{0, 0, 0, 0};
+    bool operator==(const DisplacementMapFilter&) const = default;
+};
+
+// In the order of the file's filter ids (0 to 7): the index of the alternative is the id. The
+// displacement map, which no file holds, comes last.
 using Filter = std::variant<DropShadowFilter, BlurFilter, GlowFilter, BevelFilter, GradientGlowFilter,
-                            ConvolutionFilter, ColorMatrixFilter, GradientBevelFilter>;
+                            ConvolutionFilter, ColorMatrixFilter, GradientBevelFilter, DisplacementMapFilter>;
 
 using FilterList = std::vector<Filter>;
 

@@ -9,6 +9,7 @@
 #include "swf/avm1/input/KeyInput.h"
 #include "swf/avm1/input/MouseInput.h"
 #include "swf/avm1/input/ScriptCall.h"
+#include "swf/player/ScriptRendering.h"
 #include "swf/runtime/Bounds.h"
 #include "swf/runtime/ButtonObject.h"
 #include "swf/runtime/EditTextObject.h"
@@ -65,6 +66,8 @@ Player::Player(std::shared_ptr<const Movie> movie, PlayerHost* host) : movie_(st
     stage_ = std::make_unique<Stage>(movie_, *host_);
     sound_ = std::make_unique<audio::StageSound>(*stage_, frameRate());
     stage_->setSoundHooks(sound_.get());
+    scriptRendering_ = std::make_unique<ScriptRendering>(movie_);
+    stage_->setRenderHooks(scriptRendering_.get());
     interpreter_ = std::make_unique<avm1::Interpreter>(*stage_);
     interpreter_->sound = sound_.get();
 }

@@ -19,6 +19,7 @@ namespace swf {
 
 class Stage;
 class MovieClip;
+class ScriptRendering;
 namespace avm1 {
 class Interpreter;
 }
@@ -151,6 +152,7 @@ private:
     std::unique_ptr<SimulatedHost> ownHost_;
     PlayerHost* host_;
     std::unique_ptr<audio::StageSound> sound_;  // outlives the stage, whose clips own voices
+    std::unique_ptr<ScriptRendering> scriptRendering_;  // outlives the stage, which calls it
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<avm1::Interpreter> interpreter_;
     bool started_ = false;

@@ -48,7 +48,7 @@ public:
         result = mapped(rectOf(morph.morph().startBounds).united(rectOf(morph.morph().endBounds)), toDevice_);
     }
     void visit(const BitmapObject& bitmap) override {
-        const QImage& image = bitmap.bitmap().image();
+        const QImage& image = bitmap.image();
         result = mapped(QRectF(0, 0, image.width() * 20.0, image.height() * 20.0), toDevice_);
     }
     void visit(const StaticTextObject&) override {}

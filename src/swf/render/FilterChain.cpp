@@ -25,6 +25,7 @@ QMargins marginsOf(const Filter& filter, FilterScale scale) {
                           [&](const GradientBevelFilter& f) { return shadowMargins(f.options, scale, true); },
                           [](const ConvolutionFilter&) { return QMargins(); },
                           [](const ColorMatrixFilter&) { return QMargins(); },
+                          [](const DisplacementMapFilter&) { return QMargins(); },
                       },
                       filter);
 }
@@ -41,17 +42,18 @@ bool fitsFilterLimits(QSize size) {
     return size.width() <= MaxSide && size.height() <= MaxSide && qint64(size.width()) * size.height() <= MaxPixels;
 }
 
-void FilterChain::apply(QImage& image, const FilterList& filters, FilterScale scale) {
-    for (const Filter& filter : filters) apply(image, filter, scale);
+void FilterChain::apply(QImage& image, const FilterList& filters, FilterScale scale, QPoint origin) {
+    for (const Filter& filter : filters) apply(image, filter, scale, origin);
 }
 
-void FilterChain::apply(QImage& image, const Filter& filter, FilterScale scale) {
+void FilterChain::apply(QImage& image, const Filter& filter, FilterScale scale, QPoint origin) {
     if (image.isNull()) return;
     ShadowFilter shadows(pool_, blur_);
     std::visit(Overloaded{
                    [&](const BlurFilter& f) { blur_.blurImage(image, f.blur, scale); },
                    [&](const ConvolutionFilter& f) { applyConvolution(image, f, pool_); },
                    [&](const ColorMatrixFilter& f) { applyColorMatrix(image, f); },
+                   [&](const DisplacementMapFilter& f) { applyDisplacementMap(image, f, origin, scale, pool_); },
                    [&](const auto& f) { shadows.apply(image, f, scale); },
                },
                filter);

@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QMargins>
+#include <QPoint>
 #include <QSize>
 
 namespace swf::render {
@@ -28,8 +29,9 @@ public:
     // `pool` lends the scratch planes and copies; it must outlive this object.
     explicit FilterChain(LayerPool& pool) : pool_(pool) {}
 
-    void apply(QImage& image, const FilterList& filters, FilterScale scale);
-    void apply(QImage& image, const Filter& filter, FilterScale scale);
+    // `origin` is where the object's corner lies in `image`: displacement maps are placed from it.
+    void apply(QImage& image, const FilterList& filters, FilterScale scale, QPoint origin = {});
+    void apply(QImage& image, const Filter& filter, FilterScale scale, QPoint origin = {});
 
 private:
     LayerPool& pool_;

@@ -53,7 +53,13 @@ public:
         s_.add(address(&morph.morph()));
         s_.add(std::uint64_t{morph.ratio});
     }
-    void visit(const BitmapObject& bitmap) override { s_.add(address(&bitmap.bitmap())); }
+    // A script may change attached pixels at any time; they are drawn every frame.
+    void visit(const BitmapObject& bitmap) override {
+        if (bitmap.attachedPixels())
+            s_.untracked_ = true;
+        else
+            s_.add(address(&bitmap.bitmap()));
+    }
     void visit(const ButtonObject& button) override { s_.addChildren(button.children(), nesting_ + 1); }
     void visit(const StaticTextObject& text) override { s_.add(address(text.character)); }
     // A field's text, caret, scrolling and layout change in many ways; it is drawn every frame.

@@ -18,8 +18,10 @@ bool isCachedPicture(const DisplayObject& object) {
     return object.cacheAsBitmap || !object.filters.empty() || object.opaqueBackground;
 }
 
+// Half way between two pixels a picture goes up and left, the way a shape's edge through a
+// pixel's centre gives the pixel.
 QTransform snapped(const QTransform& t) {
-    return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), std::round(t.dx()), std::round(t.dy()));
+    return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), std::ceil(t.dx() - 0.5), std::ceil(t.dy() - 0.5));
 }
 
 // The pixels of `image` inside `rect`, shared, not copied.
@@ -92,7 +94,7 @@ void Renderer::drawLayered(Surface& surface, const DisplayObject& object, const 
         else
             drawContent(painter.surface(), object, toLayer, ColorTransform{}, nesting, Paint::Styled);
     }
-    if (filtered) filters_.apply(layer.image(), object.filters, filterScale_);
+    if (filtered) filters_.apply(layer.image(), object.filters, filterScale_, bounds.topLeft() - layerRect.topLeft());
     transformInPlace(layer.image(), colors);
 
     QRect shown = layerRect.intersected(surface.clip);

@@ -1,5 +1,7 @@
 #include "swf/render/PixelFilters.h"
 
+#include "swf/runtime/BitmapPixels.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -32,6 +34,37 @@ QRgb fromPremultiplied(const Channels& c) {
     return qRgba(std::min(a, toByte(c[0])), std::min(a, toByte(c[1])), std::min(a, toByte(c[2])), a);
 }
 
+// A copy of `image` lent by `pool`, to read from while `image` is written.
+LayerPool::Lease copyOf(const QImage& image, LayerPool& pool) {
+    LayerPool::Lease copy = pool.acquire(image.size());
+    if (copy.image().isNull()) return copy;
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(copy.image().scanLine(y), image.constScanLine(y), std::size_t(image.width()) * 4);
+    return copy;
+}
+
+// The straight value of the map's channel a component names (1 red, 2 green, 4 blue, 8 alpha;
+// the first of several); 128, which moves nothing, for none.
+int componentOf(QRgb straight, int component) {
+    if (component & 1) return qRed(straight);
+    if (component & 2) return qGreen(straight);
+    if (component & 4) return qBlue(straight);
+    if (component & 8) return qAlpha(straight);
+    return 128;
+}
+
+// Where a fetch from `at` lands on a side of `size` pixels, or -1 when the mode takes none there.
+int fetched(int at, int size, DisplacementMode mode) {
+    if (at >= 0 && at < size) return at;
+    switch (mode) {
+        case DisplacementMode::Wrap: return ((at % size) + size) % size;
+        case DisplacementMode::Clamp: return std::clamp(at, 0, size - 1);
+        case DisplacementMode::Ignore:
+        case DisplacementMode::Color: break;
+    }
+    return -1;
+}
+
 }  // namespace
 
 void applyColorMatrix(QImage& image, const ColorMatrixFilter& filter) {
@@ -54,10 +87,8 @@ void applyConvolution(QImage& image, const ConvolutionFilter& filter, LayerPool&
     if (image.isNull() || filter.columns <= 0 || filter.rows <= 0 || filter.columns > MaxMatrixSide ||
         filter.rows > MaxMatrixSide || filter.weights.size() < std::size_t(filter.columns) * std::size_t(filter.rows))
         return;
-    LayerPool::Lease copy = pool.acquire(image.size());
+    const LayerPool::Lease copy = copyOf(image, pool);
     if (copy.image().isNull()) return;
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(copy.image().scanLine(y), image.constScanLine(y), std::size_t(image.width()) * 4);
     const QImage& source = copy.image();
 
     const QRgb outside =
@@ -93,6 +124,35 @@ void applyConvolution(QImage& image, const ConvolutionFilter& filter, LayerPool&
             } else {
                 line[x] = fromPremultiplied(sum);
             }
+        }
+    }
+}
+
+void applyDisplacementMap(QImage& image, const DisplacementMapFilter& filter, QPoint origin, FilterScale scale,
+                          LayerPool& pool) {
+    if (image.isNull() || !filter.map || !(scale.x > 0) || !(scale.y > 0)) return;
+    const QImage& map = filter.map->image();
+    const LayerPool::Lease copy = copyOf(image, pool);
+    if (copy.image().isNull()) return;
+    const QImage& source = copy.image();
+    const QRgb colour = qPremultiply(qRgba(filter.color.r, filter.color.g, filter.color.b, filter.color.a));
+    for (int y = 0; y < image.height(); ++y) {
+        const int mapY = static_cast<int>(std::floor((y - origin.y()) / scale.y)) - filter.mapY;
+        if (mapY < 0 || mapY >= map.height()) continue;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const auto* mapLine = reinterpret_cast<const QRgb*>(map.constScanLine(mapY));
+        for (int x = 0; x < image.width(); ++x) {
+            const int mapX = static_cast<int>(std::floor((x - origin.x()) / scale.x)) - filter.mapX;
+            if (mapX < 0 || mapX >= map.width()) continue;
+            const QRgb m = qUnpremultiply(mapLine[mapX]);
+            const double dx = (componentOf(m, filter.componentX) - 128) * filter.scaleX / 256 * scale.x;
+            const double dy = (componentOf(m, filter.componentY) - 128) * filter.scaleY / 256 * scale.y;
+            const int fromX = fetched(x + static_cast<int>(std::lround(dx)), image.width(), filter.mode);
+            const int fromY = fetched(y + static_cast<int>(std::lround(dy)), image.height(), filter.mode);
+            if (fromX >= 0 && fromY >= 0)
+                line[x] = reinterpret_cast<const QRgb*>(source.constScanLine(fromY))[fromX];
+            else if (filter.mode == DisplacementMode::Color)
+                line[x] = colour;
         }
     }
 }

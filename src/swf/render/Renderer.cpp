@@ -97,6 +97,23 @@ void Renderer::draw(QPainter& painter, const MovieClip& root, const QTransform& 
     layers_.endFrame();
 }
 
+void Renderer::drawSnapshot(QImage& image, const DisplayObject& object, const QTransform& toImage,
+                            const ColorTransform& colors, const QRect& clip) {
+    const QRect area = clip & image.rect();
+    if (area.isEmpty() || image.format() != QImage::Format_ARGB32_Premultiplied) return;
+    drawOnPoolThread([&] {
+        QPainter painter(&image);
+        painter.setClipRect(area);
+        painter.setRenderHint(QPainter::Antialiasing, quality_.antialias);
+        shapes_ = &object.stage().shapes();
+        filterScale_ = filterScaleOf(toImage);
+        // A bitmap keeps its alpha: objects that erase or set alpha act on it as on a layer.
+        Surface surface{image, painter, area, true};
+        drawContent(surface, object, toImage, colors, 0, Paint::Styled);
+    });
+    layers_.endFrame();
+}
+
 const QImage& Renderer::drawStage(const MovieClip& root, Rgba background, QSize size, const QTransform& toDevice) {
     return drawStage(root, Backdrop{background, background, {}}, size, toDevice);
 }
@@ -222,9 +239,7 @@ public:
     void visit(const MorphObject& morph) override {
         r_.drawShape(painter_, r_.shapes_->morph(morph.morph(), morph.ratio), toDevice_, colors_, paint_);
     }
-    void visit(const BitmapObject& bitmap) override {
-        r_.drawBitmap(painter_, bitmap.bitmap(), toDevice_, colors_, paint_);
-    }
+    void visit(const BitmapObject& bitmap) override { r_.drawBitmap(painter_, bitmap, toDevice_, colors_, paint_); }
     // A button shows the characters of its current state.
     void visit(const ButtonObject& button) override {
         const auto& children = button.children();
@@ -271,10 +286,15 @@ void Renderer::drawClip(Surface& surface, const MovieClip& clip, const QTransfor
     drawRange(surface, children.begin(), children.end(), toDevice, colors, nesting, paint);
 }
 
-void Renderer::drawBitmap(QPainter& painter, const Bitmap& bitmap, const QTransform& toDevice,
+void Renderer::drawBitmap(QPainter& painter, const BitmapObject& bitmap, const QTransform& toDevice,
                           const ColorTransform& colors, Paint paint) {
-    const QImage image = bitmaps_.image(bitmap, colors);
+    const BitmapPixels* pixels = bitmap.attachedPixels();
+    // A script's pixels change from frame to frame: recoloured copies of them are not kept.
+    const QImage image = !pixels               ? bitmaps_.image(bitmap.bitmap(), colors)
+                         : colors.isIdentity() ? pixels->image()
+                                               : transformed(pixels->image(), colors);
     if (image.isNull()) return;
+    if (pixels) painter.setRenderHint(QPainter::SmoothPixmapTransform, bitmap.smoothing() && quality_.smoothBitmaps);
     // A bitmap placed on its own shows one of its pixels per 20 twips.
     painter.setTransform(QTransform::fromScale(20, 20) * toDevice);
     if (paint == Paint::MaskArea)

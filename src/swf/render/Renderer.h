@@ -55,6 +55,12 @@ public:
     const QImage& drawStage(const MovieClip& root, Rgba background, QSize size, const QTransform& toDevice);
     const QImage& drawStage(const MovieClip& root, const Backdrop& backdrop, QSize size, const QTransform& toDevice);
 
+    // `object` alone on `image` (premultiplied ARGB), as BitmapData.draw wants it: through
+    // `toImage` and `colors` instead of its own matrix and colours, its filters and blend mode
+    // left out, changing only the pixels inside `clip`.
+    void drawSnapshot(QImage& image, const DisplayObject& object, const QTransform& toImage,
+                      const ColorTransform& colors, const QRect& clip);
+
     // Buffers of layers held between frames, for tests of steady-state memory.
     const LayerPool& layers() const { return layers_; }
     // Stage pictures drawn so far (those kept unchanged do not count).
@@ -78,8 +84,8 @@ private:
                      const ColorTransform& colors, int nesting, Paint paint);
     void drawClip(Surface& surface, const MovieClip& clip, const QTransform& toDevice, const ColorTransform& colors,
                   int nesting, Paint paint);
-    void drawBitmap(QPainter& painter, const Bitmap& bitmap, const QTransform& toDevice, const ColorTransform& colors,
-                    Paint paint);
+    void drawBitmap(QPainter& painter, const BitmapObject& bitmap, const QTransform& toDevice,
+                    const ColorTransform& colors, Paint paint);
     void drawShape(QPainter& painter, const CompiledShape& shape, const QTransform& toDevice,
                    const ColorTransform& colors, Paint paint);
     void drawFill(QPainter& painter, const QPainterPath& path, const FillStyle& style, const ColorTransform& colors);

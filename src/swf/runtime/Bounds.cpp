@@ -24,6 +24,10 @@ QRectF unite(const QRectF& a, const QRectF& b) {
 }
 
 QRectF characterBounds(const DisplayObject& object) {
+    if (const auto* bitmap = dynamic_cast<const BitmapObject*>(&object)) {
+        const QImage& image = bitmap->image();
+        return QRectF(0, 0, image.width() * 20.0, image.height() * 20.0);
+    }
     if (!object.character) return {};
     if (const auto* shape = std::get_if<Shape>(object.character)) return rectOf(shape->bounds);
     if (const auto* morph = std::get_if<MorphShape>(object.character)) {
@@ -37,8 +41,6 @@ QRectF characterBounds(const DisplayObject& object) {
     }
     if (const auto* text = std::get_if<StaticText>(object.character)) return rectOf(text->bounds);
     if (const auto* field = std::get_if<EditText>(object.character)) return rectOf(field->bounds);
-    if (const auto* bitmap = std::get_if<Bitmap>(object.character))
-        return QRectF(0, 0, bitmap->image().width() * 20.0, bitmap->image().height() * 20.0);
     if (const auto* text = std::get_if<StaticText>(object.character)) return rectOf(text->bounds);
     return {};
 }

@@ -15,11 +15,14 @@ std::uint64_t nextVersion() {
 }  // namespace
 
 void DynamicDrawing::lineStyle(std::optional<LineStyle> style) {
+    withdrawClosing();
     line_ = std::move(style);
     restyle();
+    showClosing();
 }
 
 void DynamicDrawing::beginFill(std::optional<FillStyle> style) {
+    withdrawClosing();
     closeFill();
     fill_ = std::move(style);
     fillStartX_ = penX_;
@@ -28,12 +31,14 @@ void DynamicDrawing::beginFill(std::optional<FillStyle> style) {
 }
 
 void DynamicDrawing::endFill() {
+    withdrawClosing();
     closeFill();
     fill_.reset();
     restyle();
 }
 
 void DynamicDrawing::moveTo(std::int32_t x, std::int32_t y) {
+    withdrawClosing();
     closeFill();
     StyleChange move;
     move.moveX = x;
@@ -44,11 +49,17 @@ void DynamicDrawing::moveTo(std::int32_t x, std::int32_t y) {
     version_ = nextVersion();
 }
 
-void DynamicDrawing::lineTo(std::int32_t x, std::int32_t y) { edgeTo(StraightEdge{x, y}, x, y); }
+void DynamicDrawing::lineTo(std::int32_t x, std::int32_t y) {
+    withdrawClosing();
+    edgeTo(StraightEdge{x, y}, x, y);
+    showClosing();
+}
 
 void DynamicDrawing::curveTo(std::int32_t controlX, std::int32_t controlY, std::int32_t x, std::int32_t y) {
+    withdrawClosing();
     includeInBounds(controlX, controlY, line_ ? line_->width / 2 : 0);
     edgeTo(CurvedEdge{controlX, controlY, x, y}, x, y);
+    showClosing();
 }
 
 void DynamicDrawing::clear() {
@@ -57,6 +68,7 @@ void DynamicDrawing::clear() {
     line_.reset();
     penX_ = penY_ = fillStartX_ = fillStartY_ = 0;
     haveBounds_ = false;
+    showsClosing_ = false;
     version_ = nextVersion();
 }
 
@@ -89,6 +101,20 @@ void DynamicDrawing::closeFill() {
     if (!fill_ || (penX_ == fillStartX_ && penY_ == fillStartY_)) return;
     // The closing edge is drawn with the line in force, as any other.
     edgeTo(StraightEdge{fillStartX_, fillStartY_}, fillStartX_, fillStartY_);
+}
+
+// The player draws a fill that is still open as if it were closed, its closing edge stroked like
+// the others; the edge is taken away again before the drawing goes on.
+void DynamicDrawing::showClosing() {
+    if (!fill_ || (penX_ == fillStartX_ && penY_ == fillStartY_)) return;
+    shape_.records.push_back(StraightEdge{fillStartX_, fillStartY_});
+    showsClosing_ = true;
+}
+
+void DynamicDrawing::withdrawClosing() {
+    if (!showsClosing_) return;
+    shape_.records.pop_back();
+    showsClosing_ = false;
 }
 
 void DynamicDrawing::includeInBounds(std::int32_t x, std::int32_t y, std::int32_t margin) {

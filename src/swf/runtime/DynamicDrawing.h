@@ -12,7 +12,8 @@ namespace swf {
 
 class DynamicDrawing {
 public:
-    // No style ends lines / fills. A fill is closed back to where it began when it ends.
+    // No style ends lines / fills. A fill is closed back to where it began when it ends, by an
+    // edge drawn with the line in force; until then the shape shows that edge already.
     void lineStyle(std::optional<LineStyle> style);
     void beginFill(std::optional<FillStyle> style);
     void endFill();
@@ -31,6 +32,8 @@ private:
     void edgeTo(const ShapeRecord& edge, std::int32_t x, std::int32_t y);
     void includeInBounds(std::int32_t x, std::int32_t y, std::int32_t margin);
     void closeFill();
+    void withdrawClosing();
+    void showClosing();
 
     Shape shape_;
     std::optional<FillStyle> fill_;
@@ -38,6 +41,7 @@ private:
     std::int32_t penX_ = 0, penY_ = 0;
     std::int32_t fillStartX_ = 0, fillStartY_ = 0;
     bool haveBounds_ = false;
+    bool showsClosing_ = false;  // the last record is the edge that would close the open fill
     std::uint64_t version_ = 0;
 };
 

@@ -21,6 +21,7 @@ Stage::~Stage() {
 
 void Stage::setHooks(ScriptHooks* hooks) { hooks_ = hooks ? hooks : &noHooks_; }
 void Stage::setSoundHooks(SoundHooks* sounds) { sounds_ = sounds ? sounds : &noSounds_; }
+void Stage::setRenderHooks(RenderHooks* hooks) { renderHooks_ = hooks ? hooks : &noRenderHooks_; }
 
 MovieClip* Stage::level(int number) const {
     const auto it = levels_.find(number);

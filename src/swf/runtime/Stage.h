@@ -6,6 +6,7 @@
 #include "swf/runtime/DisplayHandle.h"
 #include "swf/runtime/DisplayObject.h"
 #include "swf/runtime/PlayerHost.h"
+#include "swf/runtime/RenderHooks.h"
 #include "swf/runtime/ScriptHooks.h"
 #include "swf/runtime/SoundHooks.h"
 #include "swf/runtime/StageFonts.h"
@@ -42,6 +43,8 @@ public:
     void setHooks(ScriptHooks* hooks);
     SoundHooks& sounds() const { return *sounds_; }
     void setSoundHooks(SoundHooks* sounds);
+    RenderHooks& renderHooks() const { return *renderHooks_; }
+    void setRenderHooks(RenderHooks* hooks);
     // The faces text is laid out and drawn with.
     StageFonts& fonts() { return fonts_; }
 
@@ -117,6 +120,8 @@ private:
     ScriptHooks* hooks_ = &noHooks_;
     NoSoundHooks noSounds_;
     SoundHooks* sounds_ = &noSounds_;
+    NoRenderHooks noRenderHooks_;
+    RenderHooks* renderHooks_ = &noRenderHooks_;
     std::map<int, std::shared_ptr<MovieClip>> levels_;
     // Every movie whose characters were placed: the shape cache keys on their definitions.
     std::set<std::shared_ptr<const Movie>> movies_;

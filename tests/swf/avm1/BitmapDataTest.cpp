@@ -1,9 +1,10 @@
-// BitmapData as scripts use it: making one, reading pixels after noise, drawing one bitmap into
-// another, and the answers of calls the player cannot make.
+// BitmapData as scripts use it: making one, reading pixels after noise, drawing another bitmap or
+// a clip into one, filtering one, and the answers of calls the player cannot make.
 #include "ScriptRun.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -135,6 +136,89 @@ TEST(BitmapData, DrawingAnotherBitmapChangesOnlyTheClipRectangle) {
     script.pushString("b").op(GetVariable).pushString("draw").op(CallMethod).op(Pop);
     for (double x : {0, 1, 2, 3}) traceCall(script, "getPixel", {x, 1});
     EXPECT_EQ(traceOf(script, 8), QStringList({"255", "255", "16711680", "255"}));
+}
+
+// c = _root.createEmptyMovieClip("c", 1), holding a red square from (0, 0) to (4, 4) and moved
+// to _x = 100, which drawing it into a bitmap leaves out.
+Actions redSquareClip() {
+    Actions script;
+    const auto call = [&](const char* target, const char* method, std::initializer_list<double> args) {
+        pushArguments(script, args);
+        script.pushString(target).op(GetVariable).pushString(method).op(CallMethod).op(Pop);
+    };
+    script.pushInt(1).pushString("c").pushInt(2).pushString("_root").op(GetVariable);
+    script.pushString("createEmptyMovieClip").op(CallMethod).op(Pop);
+    call("c", "beginFill", {0xFF0000});
+    call("c", "moveTo", {0, 0});
+    for (auto [x, y] : {std::pair{4, 0}, {4, 4}, {0, 4}, {0, 0}}) call("c", "lineTo", {double(x), double(y)});
+    call("c", "endFill", {});
+    script.pushString("c").op(GetVariable).pushString("_x").pushInt(100).op(SetMember);
+    return script;
+}
+
+// b.draw(c) and b.draw(c, matrix): a clip is drawn through the matrix alone, its own place left out.
+TEST(BitmapData, DrawingAClipPutsItWhereTheMatrixSays) {
+    Actions script = redSquareClip();
+    script.then(makeBitmap({10, 10, 0, 0xFFFFFF}));
+    script.pushString("c").op(GetVariable).pushInt(1);
+    script.pushString("b").op(GetVariable).pushString("draw").op(CallMethod).op(Pop);
+    traceCall(script, "getPixel", {1, 1});
+    traceCall(script, "getPixel", {7, 1});
+    pushArguments(script, {1, 0, 0, 1, 5, 0});
+    script.pushString("flash").op(GetVariable).pushString("geom").op(GetMember).pushString("Matrix").op(NewMethod);
+    script.pushString("c").op(GetVariable).pushInt(2);
+    script.pushString("b").op(GetVariable).pushString("draw").op(CallMethod).op(Pop);
+    traceCall(script, "getPixel", {7, 1});
+    EXPECT_EQ(traceOf(script), QStringList({"16711680", "16777215", "16711680"}));
+}
+
+// Pushes new flash.<package>.<name>(args...) with the arguments already pushed (last first) and
+// counted.
+Actions& construct(Actions& script, const char* package, const char* name) {
+    script.pushString("flash").op(GetVariable).pushString(package).op(GetMember).pushString(name);
+    return script.op(NewMethod);
+}
+
+// s = new BitmapData(1, 1, false, 0xFF0000); b.applyFilter(s, s.rectangle, new Point(x, 0), f)
+// with the filter f made by `makeFilter`.
+Actions& filterRedPixelInto(Actions& script, double x, const std::function<void(Actions&)>& makeFilter) {
+    script.pushString("s");
+    pushArguments(script, {1, 1, 0, 0xFFFF0000});
+    construct(script, "display", "BitmapData").op(SetVariable);
+    makeFilter(script);
+    pushArguments(script, {x, 0});
+    construct(script, "geom", "Point");
+    script.pushString("s").op(GetVariable).pushString("rectangle").op(GetMember);
+    script.pushString("s").op(GetVariable).pushInt(4);
+    return script.pushString("b").op(GetVariable).pushString("applyFilter").op(CallMethod);
+}
+
+// b.applyFilter(s, s.rectangle, {x: 1, y: 0}, a colour matrix swapping red and blue) writes the
+// filtered source where the point says; generateFilterRect grows an area by the blur's reach.
+TEST(BitmapData, FiltersRunOverBitmapsAndSayHowFarTheyReach) {
+    Actions script = makeBitmap({3, 1, 1, 0});
+    filterRedPixelInto(script, 1, [](Actions& a) {
+        pushArguments(a, {0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}).op(InitArray).pushInt(1);
+        construct(a, "filters", "ColorMatrixFilter");
+    }).op(Trace);
+    for (double x : {0, 1}) traceCall(script, "getPixel32", {x, 0});
+    pushArguments(script, {4, 4, 1});
+    construct(script, "filters", "BlurFilter");
+    pushArguments(script, {0, 0, 10, 10});
+    construct(script, "geom", "Rectangle").pushInt(2);
+    script.pushString("b").op(GetVariable).pushString("generateFilterRect").op(CallMethod).op(Trace);
+    EXPECT_EQ(traceOf(script), QStringList({"0", "0", "-16776961", "(x=-2, y=-2, w=14, h=14)"}));
+}
+
+// A blur spreads the one red pixel of the source over its neighbours too, around destPoint.
+TEST(BitmapData, AFilterWritesWhatItAddsAroundTheArea) {
+    Actions script = makeBitmap({5, 1, 1, 0});
+    filterRedPixelInto(script, 2, [](Actions& a) {
+        pushArguments(a, {3, 0, 1});
+        construct(a, "filters", "BlurFilter");
+    }).op(Pop);
+    for (double x : {0, 1, 2, 3, 4}) traceCall(script, "getPixel32", {x, 0});
+    EXPECT_EQ(traceOf(script), QStringList({"0", "1442775040", "1442775040", "1442775040", "0"}));
 }
 
 TEST(BitmapData, ADisposedBitmapAnswersMinusOne) {

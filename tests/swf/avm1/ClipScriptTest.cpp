@@ -1,6 +1,9 @@
 // What scripts do with clips and timelines, end to end: instance names, depths, goto and
-// rewind, targets, masks, and which clip a function's code acts on.
+// rewind, targets, masks, which clip a function's code acts on, and what they draw.
 #include "ScriptRun.h"
+#include "swf/runtime/BitmapObject.h"
+#include "swf/runtime/DynamicDrawing.h"
+#include "swf/runtime/MovieClip.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,8 @@ enum Op : uint8_t {
     SetTarget2 = 0x20,
     Enumerate2 = 0x55,
     InitObject = 0x43,
+    NewMethod = 0x53,
+    InitArray = 0x42,
 };
 
 Placement placement(uint16_t depth, uint16_t character, std::optional<QString> name = {}) {
@@ -401,6 +406,88 @@ TEST(ClipProperties, ASpriteCountsTheBytesOfItsOwnTags) {
     EXPECT_EQ(lines[0], "6");
     EXPECT_EQ(lines[1], "6");
     EXPECT_GT(lines[2].toInt(), 20) << "the whole file";
+}
+
+// The player after one frame of a movie running `actions`, to look at what they made.
+std::unique_ptr<swf::Player> playerAfterFrame(const Actions& actions) {
+    Tags tags;
+    tags.doAction(actions).showFrame().end();
+    const QByteArray bytes = rv::swfwriter::writeSwf({}, tags);
+    auto movie = swf::loadMovie({reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+    if (!movie) return nullptr;
+    auto player = std::make_unique<swf::Player>(*movie);
+    player->tick();
+    return player;
+}
+
+// bmp = new BitmapData(3, 4, false, 0xFF0000); _root.attachBitmap(bmp, 2, "auto", true)
+Actions attachedBitmap() {
+    Actions script;
+    script.pushString("bmp").pushInt(0xFF0000).push(false).pushInt(4).pushInt(3).pushInt(4);
+    script.pushString("flash").op(GetVariable).pushString("display").op(GetMember).pushString("BitmapData");
+    script.op(NewMethod).op(SetVariable);
+    callMethod(script, "_root", "attachBitmap", 4, [](Actions& a) {
+        a.push(true).pushString("auto").pushInt(2).pushString("bmp").op(GetVariable);
+    }).op(Pop);
+    return script;
+}
+
+const swf::BitmapObject* attachedAt(const swf::Player& player, int depth) {
+    return dynamic_cast<const swf::BitmapObject*>(player.root().childAt(depth + swf::kScriptDepthOffset));
+}
+
+// attachBitmap(bmp, depth, pixelSnapping, smoothing) puts the bitmap's own pixels at a script depth.
+TEST(ClipDrawing, AttachBitmapShowsTheBitmapsPixelsAtAScriptDepth) {
+    const auto player = playerAfterFrame(attachedBitmap());
+    ASSERT_TRUE(player);
+    const swf::BitmapObject* bitmap = attachedAt(*player, 2);
+    ASSERT_TRUE(bitmap && bitmap->attachedPixels());
+    EXPECT_EQ(bitmap->image().size(), QSize(3, 4));
+    EXPECT_EQ(bitmap->attachedPixels()->pixel32(0, 0), 0xFFFF0000u);
+    EXPECT_TRUE(bitmap->smoothing());
+}
+
+TEST(ClipDrawing, ADisposedBitmapVanishesFromTheClipsItIsAttachedTo) {
+    Actions script = attachedBitmap();
+    callMethod(script, "bmp", "dispose", 0).op(Pop);
+    const auto player = playerAfterFrame(script);
+    ASSERT_TRUE(player);
+    const swf::BitmapObject* bitmap = attachedAt(*player, 2);
+    ASSERT_TRUE(bitmap);
+    EXPECT_TRUE(bitmap->image().isNull());
+}
+
+// beginGradientFill takes a flash.geom.Matrix (as createGradientBox makes it) in pixels.
+TEST(ClipDrawing, AGradientFillTakesAGeomMatrix) {
+    Actions script;
+    script.pushString("m").pushInt(0).pushString("flash").op(GetVariable).pushString("geom").op(GetMember);
+    script.pushString("Matrix").op(NewMethod).op(SetVariable);
+    callMethod(script, "m", "createGradientBox", 5, [](Actions& a) {
+        for (int n : {20, 10, 0, 100, 200}) a.pushInt(n);
+    }).op(Pop);
+    callMethod(script, "_root", "createEmptyMovieClip", 2, [](Actions& a) { a.pushInt(1).pushString("c"); }).op(Pop);
+    callMethod(script, "c", "beginGradientFill", 5, [](Actions& a) {
+        a.pushString("m").op(GetVariable);
+        a.pushInt(255).pushInt(0).pushInt(2).op(InitArray);
+        a.pushInt(100).pushInt(100).pushInt(2).op(InitArray);
+        a.pushInt(0xFFFFFF).pushInt(0).pushInt(2).op(InitArray);
+        a.pushString("linear");
+    }).op(Pop);
+    const auto player = playerAfterFrame(script);
+    ASSERT_TRUE(player);
+    const auto* clip = dynamic_cast<const swf::MovieClip*>(player->root().childAt(1 + swf::kScriptDepthOffset));
+    ASSERT_TRUE(clip && clip->drawing());
+    std::optional<swf::Matrix> matrix;
+    for (const swf::ShapeRecord& record : clip->drawing()->shape().records)
+        if (const auto* change = std::get_if<swf::StyleChange>(&record); change && change->newStyles)
+            if (!change->newStyles->fills.empty()) matrix = change->newStyles->fills.front().matrix;
+    ASSERT_TRUE(matrix);
+    // The gradient's square (32768 twips) fitted to 200 x 100 pixels at (10, 20).
+    EXPECT_DOUBLE_EQ(matrix->a, 200 / 1638.4);
+    EXPECT_DOUBLE_EQ(matrix->d, 100 / 1638.4);
+    EXPECT_DOUBLE_EQ(matrix->b, 0);
+    EXPECT_DOUBLE_EQ(matrix->tx, 110 * 20);
+    EXPECT_DOUBLE_EQ(matrix->ty, 70 * 20);
 }
 
 }  // namespace

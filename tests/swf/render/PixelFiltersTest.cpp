@@ -1,5 +1,6 @@
-// The colour matrix and convolution filters on pixels worked out by hand.
+// The colour matrix, convolution and displacement map filters on pixels worked out by hand.
 #include "swf/render/PixelFilters.h"
+#include "swf/runtime/BitmapPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,47 @@ TEST(Convolution, MatricesTooLargeOrShortAreLeftOut) {
     applyConvolution(image, ConvolutionFilter{16, 1, 1, 0, std::vector<float>(16, 1.0f), {}, true, true}, pool);
     applyConvolution(image, ConvolutionFilter{3, 3, 1, 0, {1, 2, 3}, {}, true, true}, pool);
     EXPECT_EQ(pixelsOf(image), before);
+}
+
+// A map whose red channel is 192 moves by (192 - 128) * 4 / 256 = 1 pixel: each pixel it covers
+// shows its right neighbour; 128 keeps the pixel. The last pixel fetches from beyond the row,
+// which each mode answers its own way.
+TEST(DisplacementMap, PixelsComeFromWhereTheMapPointsAndTheModeAnswersBeyondTheEdge) {
+    const QRgb a = grey(10), b = grey(20), c = grey(30), d = grey(40);
+    DisplacementMapFilter filter;
+    filter.map = std::make_shared<BitmapPixels>(4, 1, false, 0xFFC00000);
+    filter.map->setPixel32(2, 0, 0xFF800000);
+    filter.componentX = 1;  // red
+    filter.scaleX = 4;
+    filter.color = {255, 0, 0, 255};
+    const struct {
+        DisplacementMode mode;
+        QRgb last;
+    } cases[] = {{DisplacementMode::Wrap, a},
+                 {DisplacementMode::Clamp, d},
+                 {DisplacementMode::Ignore, d},
+                 {DisplacementMode::Color, qRgba(255, 0, 0, 255)}};
+    LayerPool pool;
+    for (const auto& [mode, last] : cases) {
+        filter.mode = mode;
+        QImage image = pixelRow({a, b, c, d});
+        applyDisplacementMap(image, filter, {}, {}, pool);
+        EXPECT_EQ(pixelsOf(image), (std::vector<QRgb>{b, c, c, last})) << int(mode);
+    }
+}
+
+// The map starts at the object's corner moved by the map point; pixels it leaves out stay.
+TEST(DisplacementMap, TheMapLiesAtItsPointFromTheObjectsCorner) {
+    const QRgb a = grey(10), b = grey(20), c = grey(30), d = grey(40);
+    DisplacementMapFilter filter;
+    filter.map = std::make_shared<BitmapPixels>(1, 1, false, 0xFFC00000);
+    filter.componentX = 1;
+    filter.scaleX = 4;
+    filter.mapX = 1;
+    QImage image = pixelRow({a, b, c, d});
+    LayerPool pool;
+    applyDisplacementMap(image, filter, {1, 0}, {}, pool);  // the object starts at pixel 1
+    EXPECT_EQ(pixelsOf(image), (std::vector<QRgb>{a, b, d, d}));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // What the renderer does above single shapes: colour transforms, sprites, clip layers, masks set
-// by scripts, gradients, morphs and bitmap fills.
+// by scripts, gradients, morphs, bitmap fills and bitmaps scripts attach.
 #include <gtest/gtest.h>
 
 #include "RenderFixtures.h"
+#include "swf/runtime/BitmapObject.h"
+#include "swf/runtime/Bounds.h"
 #include "swf/runtime/DynamicDrawing.h"
 #include "swf/runtime/MorphObject.h"
 
@@ -162,23 +164,44 @@ TEST(AlphaObjects, ChangeOnlyThePixelsWithinTheirBounds) {
     EXPECT_EQ(image.pixel(50, 51), Red);
 }
 
-// endFill closes the outline back to its start with an edge drawn like the others: its line shows.
-TEST(DrawingApi, TheEdgeThatClosesAFillIsStroked) {
-    Scene scene;
-    swf::MovieClip& clip = scene.placeSprite(1, 10);
-    swf::DynamicDrawing& drawing = clip.ensureDrawing();
+// A clip's drawing with a red fill begun, a black line 4 pixels wide and the pen at (20, 20).
+swf::DynamicDrawing& outlinedFill(Scene& scene) {
+    swf::DynamicDrawing& drawing = scene.placeSprite(1, 10).ensureDrawing();
     swf::LineStyle line;
     line.width = 4 * Px;
     line.color = {0, 0, 0, 255};
     drawing.beginFill(solid(255, 0, 0));
     drawing.lineStyle(line);
     drawing.moveTo(20 * Px, 20 * Px);
+    return drawing;
+}
+
+// endFill closes the outline back to its start with an edge drawn like the others: its line shows.
+TEST(DrawingApi, TheEdgeThatClosesAFillIsStroked) {
+    Scene scene;
+    swf::DynamicDrawing& drawing = outlinedFill(scene);
     for (auto [x, y] : {std::pair{80, 20}, {80, 80}, {20, 80}}) drawing.lineTo(x * Px, y * Px);
     drawing.endFill();
     const QImage image = scene.draw();
     EXPECT_EQ(image.pixel(50, 50), Red);
     EXPECT_EQ(image.pixel(20, 50), qRgb(0, 0, 0));  // the closing edge, x = 20
     EXPECT_EQ(image.pixel(80, 50), qRgb(0, 0, 0));
+}
+
+// A fill not yet ended is drawn closed, its closing edge stroked; drawing on moves that edge.
+TEST(DrawingApi, AFillLeftOpenShowsItsClosingEdgeUntilTheDrawingGoesOn) {
+    Scene scene;
+    swf::DynamicDrawing& drawing = outlinedFill(scene);
+    drawing.lineTo(80 * Px, 20 * Px);
+    drawing.lineTo(80 * Px, 80 * Px);
+    QImage image = scene.draw();
+    EXPECT_EQ(image.pixel(50, 50), qRgb(0, 0, 0));  // on the diagonal back to the start
+    EXPECT_EQ(image.pixel(70, 40), Red);
+    drawing.lineTo(20 * Px, 80 * Px);
+    image = scene.draw();
+    EXPECT_EQ(image.pixel(50, 50), Red);  // the diagonal is gone
+    EXPECT_EQ(image.pixel(20, 50), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(50, 80), qRgb(0, 0, 0));
 }
 
 swf::FillStyle linearGradient(std::vector<swf::GradientRecord> records, swf::SpreadMode spread) {
@@ -232,6 +255,36 @@ TEST(Morphs, BlendEdgesAndColoursByRatio) {
     const QImage image = scene.draw();
     EXPECT_LE(channelDistance(image.pixel(30, 50), qRgb(128, 0, 127)), 2);
     EXPECT_EQ(image.pixel(45, 50), White);
+}
+
+// An attached bitmap is the script's own pixels: a change shows in the next picture, and its
+// bounds are its size.
+TEST(AttachedBitmaps, ShowTheScriptsPixelsAsTheyChange) {
+    Scene scene;
+    auto pixels = std::make_shared<swf::BitmapPixels>(10, 10, false, Red);
+    swf::MovieClip& root = scene.root();
+    root.insertChild(1, std::make_shared<swf::BitmapObject>(root.stage(), pixels, false));
+    root.childAt(1)->matrix = translation(30, 40);
+    QImage image = scene.draw();
+    EXPECT_EQ(image.pixel(35, 45), Red);
+    EXPECT_EQ(image.pixel(41, 45), White);
+    pixels->setPixel32(5, 5, Blue);
+    image = scene.draw();
+    EXPECT_EQ(image.pixel(35, 45), Blue);
+    EXPECT_EQ(swf::localBounds(*root.childAt(1)), QRectF(0, 0, 10 * Px, 10 * Px));
+}
+
+// A cached picture lies on whole pixels; from half way between two it goes up and left, as the
+// shapes' own edges give a tied pixel.
+TEST(CachedPictures, FromHalfAPixelGoUpAndLeft) {
+    Scene scene;
+    scene.define(1, square(0, 0, 10, 10, solid(255, 0, 0)));
+    scene.place(1, 1, translation(20.5, 20.5)).cacheAsBitmap = true;
+    const QImage image = scene.draw();
+    EXPECT_EQ(image.pixel(20, 20), Red);
+    EXPECT_EQ(image.pixel(29, 29), Red);
+    EXPECT_EQ(image.pixel(30, 25), White);
+    EXPECT_EQ(image.pixel(25, 30), White);
 }
 
 TEST(BitmapFills, RepeatTheImageAndClipOnlyShowsItOnce) {

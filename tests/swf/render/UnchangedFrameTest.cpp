@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixtures.h"
+#include "swf/runtime/BitmapObject.h"
 #include "swf/runtime/EditTextObject.h"
 #include "swf/runtime/MorphObject.h"
 
@@ -119,6 +120,18 @@ TEST_F(UnchangedFrames, TextFieldsAreDrawnEveryFrame) {
     draw(renderer);
     draw(renderer);
     EXPECT_EQ(renderer.framesDrawn(), 2u);
+}
+
+// A script changes its bitmap's pixels behind the display list's back, so an attached one is
+// drawn every time.
+TEST_F(UnchangedFrames, AttachedBitmapsShowEachChangeOfTheirPixels) {
+    auto pixels = std::make_shared<swf::BitmapPixels>(10, 10, false, 0xFF00FF00);
+    scene.root().insertChild(30, std::make_shared<swf::BitmapObject>(scene.root().stage(), pixels, false));
+    const QImage before = draw(renderer);
+    pixels->fill(pixels->rect(), 0xFF0000FF);
+    const QImage after = draw(renderer);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, fresh());
 }
 
 }  // namespace

@@ -105,6 +105,8 @@ Value clone(Activation& activation, Object* self, std::span<const Value>) {
 Value dispose(Activation&, Object* self, std::span<const Value>) {
     auto* bitmap = dynamic_cast<BitmapDataObject*>(self);
     if (!bitmap || !bitmap->pixels) return kBadCall;
+    // Clips it is attached to and filters mapped by it share the pixels: they show nothing now.
+    bitmap->pixels->image() = QImage();
     bitmap->pixels.reset();
     return Value();
 }

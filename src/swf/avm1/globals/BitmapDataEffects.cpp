@@ -1,15 +1,18 @@
-// BitmapData methods that make or mix pictures: noise, merge, paletteMap, pixelDissolve and draw
-// (of another bitmap), and the methods that need the renderer (draw of a clip, applyFilter,
-// perlinNoise), which answer as the player does for a disposed bitmap and otherwise leave the
-// pixels as they are.
+// BitmapData methods that make or mix pictures: noise, merge, paletteMap, pixelDissolve, draw, and
+// applyFilter and generateFilterRect, which (like draw of a display object) go through the
+// stage's render hooks. perlinNoise answers as the player does for a disposed bitmap and otherwise
+// leaves the pixels as they are.
 #include "swf/avm1/BitmapArguments.h"
 #include "swf/avm1/ClassBuilder.h"
+#include "swf/avm1/FilterProperties.h"
 #include "swf/avm1/GeomObjects.h"
 #include "swf/avm1/GeomValues.h"
 #include "swf/avm1/globals/GlobalClass.h"
 #include "swf/avm1/object/ArrayObject.h"
 #include "swf/avm1/object/BitmapDataObject.h"
 #include "swf/avm1/object/ColorTransformObject.h"
+#include "swf/avm1/object/StageObject.h"
+#include "swf/runtime/Stage.h"
 
 #include <QPainter>
 
@@ -188,27 +191,85 @@ QImage colouredSource(const BitmapPixels& source, const Value& transform) {
     return coloured.image();
 }
 
-// draw(source, matrix, colorTransform, blendMode, clipRect, smoothing) with another bitmap as the
-// source: laid over this one through the matrix, only inside clipRect (this bitmap's pixels).
-// A clip as the source needs the renderer and draws nothing.
+// draw(source, matrix, colorTransform, blendMode, clipRect, smoothing): the source, another bitmap
+// or a display object (its own matrix and colours left out), laid over this bitmap through the
+// matrix, only inside clipRect (this bitmap's pixels). Smoothing is for a bitmap source; a
+// display object is drawn as the stage draws it.
 Value draw(Activation& activation, Object* self, std::span<const Value> args) {
     BitmapPixels* pixels = livePixels(self);
     if (!pixels) return kBadCall;
-    const BitmapPixels* source = livePixels(arg(args, 0).objectOrNull());
-    if (!source) return Value();
     const Value matrix = arg(args, 1);
     const QTransform transform = matrix.objectOrNull() ? matrixOf(activation, matrix).toTransform() : QTransform();
     if (!transform.isInvertible()) return Value();
-    QPainter painter(&pixels->image());
+    QRectF area = pixels->rect();
     if (const Value clip = arg(args, 4); clip.objectOrNull()) {
-        const std::optional<QRectF> area = rectangleOf(activation, clip);
-        if (!area) return Value();
-        painter.setClipRect(*area);
+        const std::optional<QRectF> given = rectangleOf(activation, clip);
+        if (!given) return Value();
+        area = *given;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, activation.toBoolean(arg(args, 5)));
-    painter.setTransform(transform);
-    painter.drawImage(0, 0, colouredSource(*source, arg(args, 2)));
+    if (const BitmapPixels* source = livePixels(arg(args, 0).objectOrNull())) {
+        QPainter painter(&pixels->image());
+        painter.setClipRect(area);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, activation.toBoolean(arg(args, 5)));
+        painter.setTransform(transform);
+        painter.drawImage(0, 0, colouredSource(*source, arg(args, 2)));
+        return Value();
+    }
+    auto* stageObject = dynamic_cast<StageObject*>(arg(args, 0).objectOrNull());
+    const DisplayObject* object = stageObject ? stageObject->display() : nullptr;
+    if (!object) return Value();
+    const auto* colors = dynamic_cast<const ColorTransformObject*>(arg(args, 2).objectOrNull());
+    // The object's twips become pixels before the matrix, which is in pixels.
+    object->stage().renderHooks().drawSnapshot(*object, pixels->image(), QTransform::fromScale(0.05, 0.05) * transform,
+                                               colors ? colors->toDisplay() : swf::ColorTransform{},
+                                               area.toAlignedRect());
     return Value();
+}
+
+// applyFilter(source, sourceRect, destPoint, filter): the filter run over the source's area
+// (nothing around it), and the result, with what the filter adds around the area, written over
+// this bitmap with the area's corner at destPoint. Answers 0 when done.
+Value applyFilter(Activation& activation, Object* self, std::span<const Value> args) {
+    BitmapPixels* pixels = livePixels(self);
+    if (!pixels || args.size() < 4) return kBadCall;
+    const auto copy = copyArguments(activation, args);
+    if (const int* answer = std::get_if<int>(&copy)) return *answer;
+    const auto& [source, area, to] = std::get<CopyFrom>(copy);
+    const std::optional<Filter> filter = filterOf(args[3]);
+    if (!filter) return -5;
+    RenderHooks& hooks = activation.vm().stage().renderHooks();
+    const QMargins room = hooks.filterMargins(*filter);
+    const QRect grown = area.marginsAdded(room);
+    if (grown.isEmpty() || !BitmapPixels::validSize(grown.width(), grown.height(), activation.swfVersion()))
+        return kBadCall;
+    QImage picture(grown.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(room.left(), room.top()), source->image(), area);
+    }
+    hooks.applyFilter(picture, *filter);
+    // The filtered pixels replace this bitmap's; an opaque bitmap stays opaque.
+    const QPoint corner = to - QPoint(room.left(), room.top());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QPoint at = corner + QPoint(x, y);
+            if (!pixels->rect().contains(at)) continue;
+            const QRgb p = reinterpret_cast<const QRgb*>(picture.constScanLine(y))[x];
+            pixels->setStored(at.x(), at.y(), pixels->transparent() ? p : (p | 0xFF000000u));
+        }
+    return 0;
+}
+
+// generateFilterRect(sourceRect, filter): the area the filter's result covers.
+Value generateFilterRect(Activation& activation, Object* self, std::span<const Value> args) {
+    if (!livePixels(self)) return kBadCall;
+    const std::optional<QRect> area = rectangleArgument(activation, arg(args, 0));
+    const std::optional<Filter> filter = filterOf(arg(args, 1));
+    if (!area || !filter) return Value();
+    return newRectangle(activation,
+                        QRectF(area->marginsAdded(activation.vm().stage().renderHooks().filterMargins(*filter))));
 }
 
 }  // namespace
@@ -220,8 +281,9 @@ AVM1_GLOBAL_CLASS(BitmapDataEffects, 13) {
     vm.defineMethod(proto, QStringLiteral("paletteMap"), &paletteMap);
     vm.defineMethod(proto, QStringLiteral("pixelDissolve"), &pixelDissolve);
     vm.defineMethod(proto, QStringLiteral("draw"), &draw);
-    for (const char* name : {"applyFilter", "generateFilterRect", "perlinNoise"})
-        vm.defineMethod(proto, QString::fromLatin1(name), &notDrawn);
+    vm.defineMethod(proto, QStringLiteral("applyFilter"), &applyFilter);
+    vm.defineMethod(proto, QStringLiteral("generateFilterRect"), &generateFilterRect);
+    vm.defineMethod(proto, QStringLiteral("perlinNoise"), &notDrawn);
 }
 
 }  // namespace swf::avm1

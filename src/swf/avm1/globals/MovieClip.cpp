@@ -5,7 +5,9 @@
 #include "swf/avm1/ClipOperations.h"
 #include "swf/avm1/DisplayProperties.h"
 #include "swf/avm1/globals/GlobalClass.h"
+#include "swf/avm1/object/BitmapDataObject.h"
 #include "swf/avm1/object/StageObject.h"
+#include "swf/runtime/BitmapObject.h"
 #include "swf/runtime/Bounds.h"
 #include "swf/runtime/Stage.h"
 
@@ -139,6 +141,19 @@ Value attachMovie(Activation& activation, Object* self, std::span<const Value> a
     activation.vm().objectCreated(*child, nullptr);
     if (!child->removed()) child->enterFirstFrame();
     return Value(object);
+}
+
+// attachBitmap(bitmapData, depth, pixelSnapping, smoothing): shows the bitmap's pixels, as they
+// change, at a depth of this clip.
+Value attachBitmap(Activation& activation, Object* self, std::span<const Value> args) {
+    MovieClip* clip = clipOf(self);
+    const auto* bitmap = dynamic_cast<const BitmapDataObject*>(arg(args, 0).objectOrNull());
+    if (!clip || !bitmap || !bitmap->pixels || args.size() < 2) return Value();
+    const auto depth = containerDepth(activation, args[1]);
+    if (!depth) return Value();
+    const bool smoothing = activation.toBoolean(arg(args, 3));
+    clip->insertChild(*depth, std::make_shared<BitmapObject>(clip->stage(), bitmap->pixels, smoothing));
+    return Value();
 }
 
 Value createEmptyMovieClip(Activation& activation, Object* self, std::span<const Value> args) {
@@ -276,6 +291,7 @@ AVM1_GLOBAL_CLASS(MovieClip, 2) {
     vm.defineMethod(proto, QStringLiteral("getNextHighestDepth"), &getNextHighestDepth, OnlySwf7Up);
     vm.defineMethod(proto, QStringLiteral("getInstanceAtDepth"), &getInstanceAtDepth, OnlySwf7Up);
     vm.defineMethod(proto, QStringLiteral("attachMovie"), &attachMovie);
+    vm.defineMethod(proto, QStringLiteral("attachBitmap"), &attachBitmap, OnlySwf8Up);
     vm.defineMethod(proto, QStringLiteral("createEmptyMovieClip"), &createEmptyMovieClip, OnlySwf6Up);
     vm.defineMethod(proto, QStringLiteral("duplicateMovieClip"), &duplicateMovieClip);
     vm.defineMethod(proto, QStringLiteral("removeMovieClip"), &removeMovieClip);

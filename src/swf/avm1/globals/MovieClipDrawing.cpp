@@ -1,6 +1,7 @@
 // The drawing API of MovieClip: lineStyle, beginFill, beginGradientFill, moveTo, lineTo, curveTo,
 // endFill, clear.
 #include "swf/avm1/ClassBuilder.h"
+#include "swf/avm1/GeomObjects.h"
 #include "swf/avm1/globals/GlobalClass.h"
 #include "swf/avm1/object/ArrayObject.h"
 #include "swf/avm1/object/StageObject.h"
@@ -78,7 +79,7 @@ std::vector<double> numbers(Activation& activation, const Value& value) {
     return out;
 }
 
-// The gradient's matrix: {a, b, d, e, g, h} or {matrixType: "box", x, y, w, h, r}.
+// The gradient's matrix: {a, b, d, e, g, h}, {matrixType: "box", x, y, w, h, r} or a Matrix.
 Matrix gradientMatrix(Activation& activation, const Value& value) {
     const auto member = [&](const char* name) {
         return activation.toNumber(activation.getMember(value, QString::fromLatin1(name)));
@@ -89,6 +90,12 @@ Matrix gradientMatrix(Activation& activation, const Value& value) {
         const double sx = w / 1638.4, sy = h / 1638.4;
         return Matrix{sx * std::cos(r), sx * std::sin(r), -sy * std::sin(r),
                       sy * std::cos(r), (x + w / 2) * 20, (y + h / 2) * 20};
+    }
+    // A flash.geom.Matrix (as createGradientBox makes) maps the gradient's square of 1638.4
+    // pixels, centred on 0, to pixels.
+    if (!activation.getMember(value, QStringLiteral("tx")).isUndefined()) {
+        const Matrix m = matrixOf(activation, value);
+        return Matrix{m.a, m.b, m.c, m.d, m.tx * 20, m.ty * 20};
     }
     // The 3x3 form [a b 0; d e 0; g h 1] maps the gradient's square from -1 to 1 to pixels.
     constexpr double unit = 20.0 / 16384;

@@ -1,5 +1,6 @@
 #include "swf/avm1/object/FilterObject.h"
 
+#include "swf/avm1/object/BitmapDataObject.h"
 #include "swf/avm1/object/Heap.h"
 #include "swf/io/Overloaded.h"
 
@@ -67,8 +68,9 @@ void FilterObject::trace(Tracer& tracer) {
     tracer.mark(mapBitmap);
 }
 
-std::optional<Filter> toFilter(FilterKind kind, const FilterFields& f) {
-    switch (kind) {
+std::optional<Filter> toFilter(const FilterObject& filter) {
+    const FilterFields& f = filter.fields;
+    switch (filter.kind) {
         case FilterKind::DropShadow: {
             ShadowOptions o = optionsOf(f);
             o.inner = f.inner;
@@ -106,8 +108,19 @@ std::optional<Filter> toFilter(FilterKind kind, const FilterFields& f) {
             for (std::size_t i = 0; i < c.matrix.size(); ++i) c.matrix[i] = static_cast<float>(f.matrix[i]);
             return c;
         }
-        case FilterKind::Base:
-        case FilterKind::DisplacementMap: break;
+        case FilterKind::DisplacementMap: {
+            const auto* map = dynamic_cast<const BitmapDataObject*>(filter.mapBitmap);
+            return DisplacementMapFilter{map ? map->pixels : nullptr,
+                                         f.mapPoint.x(),
+                                         f.mapPoint.y(),
+                                         f.componentX,
+                                         f.componentY,
+                                         f.scaleX,
+                                         f.scaleY,
+                                         f.mode,
+                                         rgbaOf(f.color, f.alpha)};
+        }
+        case FilterKind::Base: break;
     }
     return std::nullopt;
 }
@@ -167,6 +180,17 @@ std::pair<FilterKind, FilterFields> fromFilter(const Filter& filter) {
                                                for (std::size_t i = 0; i < c.matrix.size(); ++i)
                                                    f.matrix[i] = c.matrix[i];
                                                return FilterKind::ColorMatrix;
+                                           },
+                                           [&](const DisplacementMapFilter& d) {
+                                               f.mapPoint = QPoint(d.mapX, d.mapY);
+                                               f.componentX = d.componentX;
+                                               f.componentY = d.componentY;
+                                               f.scaleX = d.scaleX;
+                                               f.scaleY = d.scaleY;
+                                               f.mode = d.mode;
+                                               f.color = colorOf(d.color);
+                                               f.alpha = d.color.a;
+                                               return FilterKind::DisplacementMap;
                                            },
                                        },
                                        filter);

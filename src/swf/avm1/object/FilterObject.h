@@ -28,7 +28,6 @@ enum class FilterKind {
 };
 
 enum class FilterType { Inner, Outer, Full };
-enum class DisplacementMode { Wrap, Clamp, Ignore, Color };
 
 struct FilterFields {
     static constexpr int MaxGradientEntries = 16;
@@ -87,9 +86,8 @@ public:
     void trace(Tracer& tracer) override;
 };
 
-// The record a display object is drawn with; none for kinds that draw nothing (the base class,
-// displacement maps).
-std::optional<Filter> toFilter(FilterKind kind, const FilterFields& fields);
+// The record a display object is drawn with; none for the base class, which draws nothing.
+std::optional<Filter> toFilter(const FilterObject& filter);
 // A display object's record as a script sees it.
 std::pair<FilterKind, FilterFields> fromFilter(const Filter& filter);
 
