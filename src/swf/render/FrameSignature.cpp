@@ -86,6 +86,25 @@ bool FrameSignature::sameAsLast(const MovieClip& root, const StageView& view) {
     add(focused ? focused->serial() : 0);
     addObject(root, 0);
 
+    return endSignature();
+}
+
+bool FrameSignature::samePictureAsLast(const DisplayObject& object, const PictureView& view) {
+    current_.clear();
+    untracked_ = false;
+    const QTransform& t = view.toLayer;
+    for (double v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy(), view.filterScaleX, view.filterScaleY}) add(v);
+    add(QRectF(view.layer));
+    add(packed(view.colors));
+    add(packedAdds(view.colors));
+    add(std::uint64_t(view.antialias) | std::uint64_t(view.smoothBitmaps) << 1);
+    pictureOf_ = &object;
+    addObject(object, 0);
+    pictureOf_ = nullptr;
+    return endSignature();
+}
+
+bool FrameSignature::endSignature() {
     const bool same = !untracked_ && current_ == last_;
     std::swap(current_, last_);
     if (untracked_) last_.clear();
@@ -119,8 +138,9 @@ void FrameSignature::addObject(const DisplayObject& object, int nesting) {
     if (object.scale9Grid) add(*object.scale9Grid);
     const DisplayObject* mask = object.scriptMask();
     add(mask ? mask->serial() : 0);
+    if (mask && pictureOf_) untracked_ = true;
     // Filters hold many parameters of their own; a filtered object is drawn every frame.
-    if (!object.filters.empty()) untracked_ = true;
+    if (!object.filters.empty() && &object != pictureOf_) untracked_ = true;
     KindSignature kind(*this, nesting);
     object.accept(kind);
 }

@@ -9,6 +9,7 @@
 #include "swf/format/Color.h"
 #include "swf/runtime/MovieClip.h"
 
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QTransform>
@@ -28,6 +29,17 @@ struct StageView {
     bool smoothBitmaps = true;
 };
 
+// Where and how the picture of one object is drawn on its own layer (filters, cached bitmaps).
+struct PictureView {
+    QTransform toLayer;
+    QRect layer;  // device pixels
+    ColorTransform colors;
+    double filterScaleX = 1;
+    double filterScaleY = 1;
+    bool antialias = true;
+    bool smoothBitmaps = true;
+};
+
 class FrameSignature {
 public:
     // Writes down the frame about to be drawn; true when it is the same as the last one written.
@@ -38,8 +50,16 @@ public:
     // The next frame is drawn whatever it shows.
     void forget() { last_.clear(); }
 
+    // The same for the picture of `object` alone: its subtree and how it is drawn. Its own filters
+    // are the caller's to compare; filters further down, and masks set by scripts (which may move
+    // outside the subtree), leave it untracked.
+    bool samePictureAsLast(const DisplayObject& object, const PictureView& view);
+    // Whether the last picture or frame written down can be compared at all.
+    bool tracked() const { return !untracked_; }
+
 private:
     friend class KindSignature;
+    bool endSignature();
     void addObject(const DisplayObject& object, int nesting);
     void addChildren(const MovieClip::Children& children, int nesting);
     void add(double value);
@@ -49,6 +69,7 @@ private:
     std::vector<std::uint64_t> current_;
     std::vector<std::uint64_t> last_;
     bool untracked_ = false;  // the frame shows something that may change unseen
+    const DisplayObject* pictureOf_ = nullptr;  // while writing down one object's picture
 };
 
 }  // namespace swf::render

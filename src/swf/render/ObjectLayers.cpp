@@ -77,10 +77,17 @@ void Renderer::drawLayered(Surface& surface, const DisplayObject& object, const 
     // Filters reach in from beyond what shows: keep the margins' worth of picture around it.
     const QRect layerRect = bounds.marginsAdded(margins).intersected(surface.clip.marginsAdded(margins));
     if (layerRect.isEmpty()) return;
+    const QTransform toLayer = toDevice * QTransform::fromTranslate(-layerRect.x(), -layerRect.y());
+
+    CachedPicture* cached = cachedPictureFor(object, mode);
+    const PictureView pictureView{toLayer,         layerRect,          colors, filterScale_.x,
+                                  filterScale_.y, quality_.antialias, quality_.smoothBitmaps};
+    if (cached && cached->signature.samePictureAsLast(object, pictureView) && cached->filters == object.filters &&
+        cached->picture.size() == layerRect.size())
+        return showLayer(surface, object, toDevice, cached->picture, layerRect, mode);
+
     LayerPool::Lease layer = layers_.acquire(layerRect.size());
     if (layer.image().isNull()) return;
-
-    const QTransform toLayer = toDevice * QTransform::fromTranslate(-layerRect.x(), -layerRect.y());
     {
         LayerPainter painter(layer.image(), surface.painter);
         if (object.opaqueBackground && drawn) {
@@ -96,11 +103,30 @@ void Renderer::drawLayered(Surface& surface, const DisplayObject& object, const 
     }
     if (filtered) filters_.apply(layer.image(), object.filters, filterScale_, bounds.topLeft() - layerRect.topLeft());
     transformInPlace(layer.image(), colors);
+    if (cached && cached->signature.tracked()) {
+        cached->picture = layer.image().copy();
+        cached->filters = object.filters;
+    }
+    showLayer(surface, object, toDevice, layer.image(), layerRect, mode);
+}
 
+// Filtered pictures and cached bitmaps are kept between frames; an object that acts on the layer
+// below it, or whose displacement map a script may repaint, is drawn anew.
+Renderer::CachedPicture* Renderer::cachedPictureFor(const DisplayObject& object, BlendMode mode) {
+    if (!isCachedPicture(object) || actsOnEnclosingLayer(mode)) return nullptr;
+    for (const Filter& filter : object.filters)
+        if (std::holds_alternative<DisplacementMapFilter>(filter)) return nullptr;
+    CachedPicture& cached = pictures_[object.serial()];
+    cached.frame = pictureFrame_;
+    return &cached;
+}
+
+void Renderer::showLayer(Surface& surface, const DisplayObject& object, const QTransform& toDevice, QImage& layer,
+                         const QRect& layerRect, BlendMode mode) {
     QRect shown = layerRect.intersected(surface.clip);
     if (actsOnEnclosingLayer(mode)) shown &= centresWithin(boundsThrough(object, toDevice));
     if (shown.isEmpty()) return;
-    const QImage part = view(layer.image(), shown.translated(-layerRect.topLeft()));
+    const QImage part = view(layer, shown.translated(-layerRect.topLeft()));
     composite(surface.image, shown.topLeft(), part, mode);
 }
 

@@ -94,7 +94,14 @@ void Renderer::draw(QPainter& painter, const MovieClip& root, const QTransform& 
         }
     }
     painter.restore();
+    endFrame();
+}
+
+// Pictures kept for objects the frame no longer drew are let go.
+void Renderer::endFrame() {
     layers_.endFrame();
+    std::erase_if(pictures_, [&](const auto& entry) { return entry.second.frame != pictureFrame_; });
+    ++pictureFrame_;
 }
 
 void Renderer::drawSnapshot(QImage& image, const DisplayObject& object, const QTransform& toImage,
@@ -140,7 +147,7 @@ const QImage& Renderer::drawStage(const MovieClip& root, const Backdrop& backdro
         Surface surface{stage_, painter, stage_.rect(), false};
         drawTree(surface, root, toDevice);
     });
-    layers_.endFrame();
+    endFrame();
     return stage_;
 }
 

@@ -5,6 +5,7 @@
 
 #include "swf/movie/Movie.h"
 #include "swf/render/BitmapCache.h"
+#include "swf/render/BlendMode.h"
 #include "swf/render/FilterChain.h"
 #include "swf/render/FilterScale.h"
 #include "swf/render/FrameSignature.h"
@@ -19,6 +20,7 @@
 #include <QTransform>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace swf::render {
 
@@ -124,6 +126,20 @@ private:
     QImage stage_;                   // drawStage's picture, kept between frames
     FrameSignature stageSignature_;  // of what stage_ shows
     std::uint64_t framesDrawn_ = 0;
+    // Filtered and cached pictures kept while their objects and the way they are drawn stay the
+    // same, by object; those not drawn in a frame are let go at its end.
+    struct CachedPicture {
+        FrameSignature signature;
+        FilterList filters;
+        QImage picture;
+        std::uint64_t frame = 0;  // the frame that last drew it
+    };
+    std::unordered_map<std::uint64_t, CachedPicture> pictures_;
+    std::uint64_t pictureFrame_ = 0;
+    void endFrame();
+    CachedPicture* cachedPictureFor(const DisplayObject& object, BlendMode mode);
+    void showLayer(Surface& surface, const DisplayObject& object, const QTransform& toDevice, QImage& layer,
+                   const QRect& layerRect, BlendMode mode);
 };
 
 }  // namespace swf::render

@@ -134,4 +134,33 @@ TEST_F(UnchangedFrames, AttachedBitmapsShowEachChangeOfTheirPixels) {
     EXPECT_EQ(after, fresh());
 }
 
+// A filtered or cached picture is kept between frames while its object and the way it is drawn
+// stay the same; each change inside it, to its filters or to its place draws it again.
+class FilteredPictures : public UnchangedFrames, public ::testing::WithParamInterface<Change> {
+protected:
+    FilteredPictures() { sprite->filters = {swf::BlurFilter{{4, 4, 1}}}; }
+};
+
+TEST_P(FilteredPictures, AreKeptUntilTheyChange) {
+    const QImage first = draw(renderer);
+    EXPECT_EQ(draw(renderer), first);
+    GetParam().apply(scene, *sprite);
+    const QImage after = draw(renderer);
+    EXPECT_NE(after, first) << "the change does not show";
+    EXPECT_EQ(after, fresh());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilteredPictures,
+    ::testing::Values(
+        Change{"ChildMoved", [](Scene&, swf::MovieClip& sprite) { sprite.childAt(1)->matrix.ty += 5 * Px; }},
+        Change{"ChildRecoloured", [](Scene&, swf::MovieClip& sprite) { sprite.childAt(1)->colorTransform.rAdd = 255; }},
+        Change{"ChildAdded", [](Scene& s, swf::MovieClip& sprite) { s.place(2, 1, translation(30, 30), &sprite); }},
+        Change{"FilterChanged",
+               [](Scene&, swf::MovieClip& sprite) { sprite.filters = {swf::BlurFilter{{8, 2, 2}}}; }},
+        Change{"FilterDropped", [](Scene&, swf::MovieClip& sprite) { sprite.filters.clear(); }},
+        Change{"Moved", [](Scene&, swf::MovieClip& sprite) { sprite.matrix.tx += 7 * Px; }},
+        Change{"Recoloured", [](Scene&, swf::MovieClip& sprite) { sprite.colorTransform.gMult = 0; }}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
 }  // namespace
