@@ -73,6 +73,7 @@ private:
 
 bool FrameSignature::sameAsLast(const MovieClip& root, const StageView& view) {
     current_.clear();
+    currentFilters_.clear();
     untracked_ = false;
     add(std::uint64_t(view.size.width()) << 32 | std::uint64_t(view.size.height()));
     for (double v :
@@ -91,6 +92,7 @@ bool FrameSignature::sameAsLast(const MovieClip& root, const StageView& view) {
 
 bool FrameSignature::samePictureAsLast(const DisplayObject& object, const PictureView& view) {
     current_.clear();
+    currentFilters_.clear();
     untracked_ = false;
     const QTransform& t = view.toLayer;
     for (double v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy(), view.filterScaleX, view.filterScaleY}) add(v);
@@ -105,8 +107,10 @@ bool FrameSignature::samePictureAsLast(const DisplayObject& object, const Pictur
 }
 
 bool FrameSignature::endSignature() {
-    const bool same = !untracked_ && current_ == last_;
+    const bool same = !untracked_ && current_ == last_ && currentFilters_ == lastFilters_;
     std::swap(current_, last_);
+    std::swap(currentFilters_, lastFilters_);
+    currentFilters_.clear();
     if (untracked_) last_.clear();
     return same;
 }
@@ -139,8 +143,13 @@ void FrameSignature::addObject(const DisplayObject& object, int nesting) {
     const DisplayObject* mask = object.scriptMask();
     add(mask ? mask->serial() : 0);
     if (mask && pictureOf_) untracked_ = true;
-    // Filters hold many parameters of their own; a filtered object is drawn every frame.
-    if (!object.filters.empty() && &object != pictureOf_) untracked_ = true;
+    // Filters are written down whole beside the numbers; a picture's own are its caller's to
+    // compare. A displacement map's pixels may change unseen.
+    if (!object.filters.empty() && &object != pictureOf_) {
+        for (const Filter& filter : object.filters)
+            if (std::holds_alternative<DisplacementMapFilter>(filter)) untracked_ = true;
+        currentFilters_.push_back(object.filters);
+    }
     KindSignature kind(*this, nesting);
     object.accept(kind);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "swf/format/Color.h"
+#include "swf/format/Filters.h"
 #include "swf/runtime/MovieClip.h"
 
 #include <QRect>
@@ -43,16 +44,16 @@ struct PictureView {
 class FrameSignature {
 public:
     // Writes down the frame about to be drawn; true when it is the same as the last one written.
-    // Frames showing something whose changes are not tracked here (text fields, video, filters)
-    // are never the same.
+    // Frames showing something whose changes are not tracked here (text fields, video, pixels
+    // of displacement maps) are never the same.
     bool sameAsLast(const MovieClip& root, const StageView& view);
 
     // The next frame is drawn whatever it shows.
     void forget() { last_.clear(); }
 
     // The same for the picture of `object` alone: its subtree and how it is drawn. Its own filters
-    // are the caller's to compare; filters further down, and masks set by scripts (which may move
-    // outside the subtree), leave it untracked.
+    // are the caller's to compare; masks set by scripts (which may move outside the subtree)
+    // leave it untracked.
     bool samePictureAsLast(const DisplayObject& object, const PictureView& view);
     // Whether the last picture or frame written down can be compared at all.
     bool tracked() const { return !untracked_; }
@@ -68,6 +69,8 @@ private:
 
     std::vector<std::uint64_t> current_;
     std::vector<std::uint64_t> last_;
+    std::vector<FilterList> currentFilters_;  // of the filtered objects, in the order written down
+    std::vector<FilterList> lastFilters_;
     bool untracked_ = false;  // the frame shows something that may change unseen
     const DisplayObject* pictureOf_ = nullptr;  // while writing down one object's picture
 };

@@ -134,8 +134,8 @@ TEST_F(UnchangedFrames, AttachedBitmapsShowEachChangeOfTheirPixels) {
     EXPECT_EQ(after, fresh());
 }
 
-// A filtered or cached picture is kept between frames while its object and the way it is drawn
-// stay the same; each change inside it, to its filters or to its place draws it again.
+// A filtered or cached picture, and a frame showing one, is kept while its object and the way it
+// is drawn stay the same; each change inside it, to its filters or to its place draws it again.
 class FilteredPictures : public UnchangedFrames, public ::testing::WithParamInterface<Change> {
 protected:
     FilteredPictures() { sprite->filters = {swf::BlurFilter{{4, 4, 1}}}; }
@@ -144,8 +144,10 @@ protected:
 TEST_P(FilteredPictures, AreKeptUntilTheyChange) {
     const QImage first = draw(renderer);
     EXPECT_EQ(draw(renderer), first);
+    EXPECT_EQ(renderer.framesDrawn(), 1u);
     GetParam().apply(scene, *sprite);
     const QImage after = draw(renderer);
+    EXPECT_EQ(renderer.framesDrawn(), 2u);
     EXPECT_NE(after, first) << "the change does not show";
     EXPECT_EQ(after, fresh());
 }
