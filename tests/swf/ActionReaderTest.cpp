@@ -31,7 +31,7 @@ TEST(ActionReader, DecodesEveryPushType) {
     const auto decoded = decode(bytes);
     ASSERT_FALSE(decoded.problem);
     std::vector<swf::PushValue> values;
-    for (const swf::Action& action : decoded.block->actions) {
+    for (const swf::Action& action : decoded.block->actions()) {
         ASSERT_EQ(action.code, swf::ActionCode::Push);
         const auto& pushed = action.args<std::vector<swf::PushValue>>();
         values.insert(values.end(), pushed.begin(), pushed.end());
@@ -55,10 +55,10 @@ TEST(ActionReader, BranchesPointAtTheActionTheyReach) {
     const auto decoded = decode(bytes);
     ASSERT_FALSE(decoded.problem);
     const swf::ActionBlock& block = *decoded.block;
-    ASSERT_EQ(block.actions.size(), 3u);
-    const auto target = block.actions[0].args<swf::BranchArgs>().target;
+    ASSERT_EQ(block.actions().size(), 3u);
+    const auto target = block.actions()[0].args<swf::BranchArgs>().target;
     EXPECT_EQ(block.indexAt(target), 2);
-    EXPECT_EQ(block.indexAt(block.size), 3);  // the end of the block
+    EXPECT_EQ(block.indexAt(block.size()), 3);  // the end of the block
     EXPECT_EQ(block.indexAt(1), -1);          // inside the jump's record
 }
 
@@ -79,7 +79,7 @@ TEST(ActionReader, GetUrl2FlagsAsMoviesWriteThem) {
     for (const Case& c : cases) {
         const auto decoded = decode(w::Actions().raw(0x9A, QByteArray(1, char(c.flags))).bytes());
         ASSERT_FALSE(decoded.problem);
-        const auto& args = decoded.block->actions.at(0).args<swf::GetUrl2Args>();
+        const auto& args = decoded.block->actions().at(0).args<swf::GetUrl2Args>();
         EXPECT_EQ(args.sendVarsMethod, c.expected.sendVarsMethod) << int(c.flags);
         EXPECT_EQ(args.loadTarget, c.expected.loadTarget) << int(c.flags);
         EXPECT_EQ(args.loadVariables, c.expected.loadVariables) << int(c.flags);
@@ -95,18 +95,18 @@ TEST(ActionReader, FunctionTryAndWithBodiesKnowTheirExtents) {
     const auto decoded = decode(actions.bytes());
     ASSERT_FALSE(decoded.problem);
     const auto& block = *decoded.block;
-    const auto& function = *block.actions[0].args<std::shared_ptr<const swf::FunctionArgs>>();
+    const auto& function = *block.actions()[0].args<std::shared_ptr<const swf::FunctionArgs>>();
     EXPECT_EQ(function.name, QStringLiteral("f"));
     ASSERT_EQ(function.parameters.size(), 2u);
     EXPECT_EQ(function.parameters[1].name, QStringLiteral("b"));
-    EXPECT_EQ(function.bodyStart, block.actions[1].offset);
-    EXPECT_EQ(function.bodyEnd, block.actions[3].offset);
-    const auto& tryArgs = *block.actions[3].args<std::shared_ptr<const swf::TryArgs>>();
+    EXPECT_EQ(function.bodyStart, block.actions()[1].offset);
+    EXPECT_EQ(function.bodyEnd, block.actions()[3].offset);
+    const auto& tryArgs = *block.actions()[3].args<std::shared_ptr<const swf::TryArgs>>();
     EXPECT_TRUE(tryArgs.hasCatch && tryArgs.hasFinally);
     EXPECT_EQ(tryArgs.catchName, QStringLiteral("e"));
     EXPECT_EQ(block.indexAt(tryArgs.catchStart), 5);
     EXPECT_EQ(block.indexAt(tryArgs.finallyStart), 6);
-    EXPECT_EQ(tryArgs.end, block.size);
+    EXPECT_EQ(tryArgs.end, block.size());
 }
 
 struct MalformedCase {
@@ -117,10 +117,15 @@ struct MalformedCase {
 
 class MalformedActions : public ::testing::TestWithParam<MalformedCase> {};
 
+// A block a movie keeps as bytes ends at the same place when it first runs.
 TEST_P(MalformedActions, EndTheBlockBeforeThemAndSaySo) {
     const auto decoded = decode(GetParam().bytes);
-    EXPECT_EQ(decoded.block->actions.size(), GetParam().actionsKept);
+    EXPECT_EQ(decoded.block->actions().size(), GetParam().actionsKept);
     EXPECT_TRUE(decoded.problem);
+    const QByteArray& bytes = GetParam().bytes;
+    const auto stored = swf::ActionBlock::encoded(swf::SharedSpan::owning({bytes.begin(), bytes.end()}), 8);
+    EXPECT_EQ(stored.actions().size(), GetParam().actionsKept);
+    EXPECT_EQ(stored.size(), decoded.block->size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,10 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ActionReader, StopsAtTheEndActionAndReadsOldStringsAsTheirVersionWrote) {
     const auto decoded = decode(QByteArray::fromHex("06 00 07"));
     EXPECT_FALSE(decoded.problem);
-    EXPECT_EQ(decoded.block->actions.size(), 1u);
+    EXPECT_EQ(decoded.block->actions().size(), 1u);
     // A SWF 6 movie's strings are UTF-8.
     const auto utf8 = decode(w::Actions().pushString(QStringLiteral("日本")).bytes(), 6);
-    EXPECT_EQ(std::get<QString>(utf8.block->actions[0].args<std::vector<swf::PushValue>>()[0]), QStringLiteral("日本"));
+    EXPECT_EQ(std::get<QString>(utf8.block->actions()[0].args<std::vector<swf::PushValue>>()[0]), QStringLiteral("日本"));
 }
 
 }  // namespace

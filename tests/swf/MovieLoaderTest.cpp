@@ -157,7 +157,7 @@ TEST(MovieLoader, LabelsBackgroundAndActionsLandInTheirFrames) {
     EXPECT_EQ(m.backgroundColor, (swf::Rgba{0x10, 0x20, 0x30, 255}));
     EXPECT_EQ(m.timeline.frameOfLabel("INTRO"), 1);
     ASSERT_EQ(m.timeline.frames[1].tags.size(), 1u);
-    const auto& actions = std::get<swf::DoAction>(m.timeline.frames[1].tags[0]).actions->actions;
+    const auto& actions = std::get<swf::DoAction>(m.timeline.frames[1].tags[0]).actions->actions();
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0].code, swf::ActionCode::Stop);
 }

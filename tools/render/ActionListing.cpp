@@ -93,7 +93,7 @@ QString argumentsOf(const swf::Action& action) {
 void listBlock(QStringList& out, const QString& title, const swf::SharedActions& block) {
     if (!block) return;
     out << title;
-    for (const swf::Action& action : block->actions)
+    for (const swf::Action& action : block->actions())
         out << QStringLiteral("  %1  %2 %3")
                    .arg(action.offset, 5)
                    .arg(swf::actionName(action.code), argumentsOf(action));

@@ -217,14 +217,14 @@ void Interpreter::runClipEvent(DisplayObject& object, std::uint32_t event, const
 }
 
 void Interpreter::runBlock(const SharedActions& block, StageObject* target) {
-    if (!block || block->actions.empty()) return;
+    if (!block || block->actions().empty()) return;
     Scope* global = heap_.make<Scope>(Scope::Kind::Global, globals_.global, nullptr);
     Scope* scope = heap_.make<Scope>(Scope::Kind::Target, target, global);
     Activation activation(*this, block, scope, target, target, 0);
     activation.shareFrameStack();
     Value ignored;
     try {
-        run(activation, 0, block->size, ignored);
+        run(activation, 0, block->size(), ignored);
     } catch (const ScriptThrow& thrown) {
         // An exception nobody catches ends the block, as the player does.
         reportUncaught(activation, thrown.value);
@@ -233,7 +233,7 @@ void Interpreter::runBlock(const SharedActions& block, StageObject* target) {
 
 Completion Interpreter::run(Activation& activation, std::uint32_t start, std::uint32_t end, Value& returned) {
     const ActionBlock& block = activation.block();
-    const auto& actions = block.actions;
+    const auto& actions = block.actions();
     int index = block.indexAt(start);
     if (index < 0) return Completion::Normal;
     Control control;

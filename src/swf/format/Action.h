@@ -2,6 +2,8 @@
 // arguments parsed. The interpreter runs these records; it never reads action bytes itself.
 #pragma once
 
+#include "swf/io/SharedSpan.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -233,16 +235,29 @@ struct Action {
     }
 };
 
-// The decoded actions of one DoAction, DoInitAction, clip event or button condition.
-// Records are in byte order; a malformed action ends the block before it.
-struct ActionBlock {
-    std::vector<Action> actions;
-    std::uint32_t size = 0;  // bytes covered by the decoded actions
-    int swfVersion = 0;      // of the movie the actions come from
+// The actions of one DoAction, DoInitAction, clip event or button condition, in byte order; a
+// malformed action ends the block before it. A block read from a movie keeps its bytes and is
+// decoded the first time its actions are asked for: scripts are most of what some movies hold,
+// and much of them never runs. Not thread-safe: a movie's scripts run on one thread.
+class ActionBlock {
+public:
+    explicit ActionBlock(int swfVersion = 0, std::vector<Action> actions = {});
+    static ActionBlock encoded(SharedSpan bytes, int swfVersion);
 
-    // The index of the action that starts at `offset`, actions.size() for the end of the block,
+    int swfVersion = 0;  // of the movie the actions come from
+
+    const std::vector<Action>& actions() const;
+    std::uint32_t size() const;  // bytes covered by the decoded actions
+    // The index of the action that starts at `offset`, actions().size() for the end of the block,
     // or -1 when no action starts there (a branch into the middle of an action).
     int indexAt(std::uint32_t offset) const;
+
+private:
+    void decode() const;
+
+    mutable SharedSpan encoded_;  // emptied once decoded
+    mutable std::vector<Action> actions_;
+    mutable std::uint32_t size_ = 0;
 };
 
 using SharedActions = std::shared_ptr<const ActionBlock>;

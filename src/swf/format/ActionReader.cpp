@@ -18,10 +18,8 @@ class Decoder {
 public:
     Decoder(ByteReader& reader, int swfVersion) : reader_(reader), version_(swfVersion) {}
 
-    DecodedActions run() {
-        auto block = std::make_shared<ActionBlock>();
-        block->swfVersion = version_;
-        std::optional<Error> problem;
+    std::vector<Action> run(std::optional<Error>& problem) {
+        std::vector<Action> actions;
         const std::size_t start = reader_.position();
         while (!reader_.atEnd()) {
             auto action = readAction(start);
@@ -30,10 +28,9 @@ public:
                 break;
             }
             if (action->code == ActionCode::End) break;
-            block->actions.push_back(std::move(*action));
+            actions.push_back(std::move(*action));
         }
-        block->size = block->actions.empty() ? 0 : block->actions.back().next;
-        return {std::move(block), std::move(problem)};
+        return actions;
     }
 
 private:
@@ -259,14 +256,47 @@ private:
 
 }  // namespace
 
-int ActionBlock::indexAt(std::uint32_t offset) const {
-    if (offset >= size) return offset == size ? static_cast<int>(actions.size()) : -1;
-    const auto it = std::lower_bound(actions.begin(), actions.end(), offset,
-                                     [](const Action& action, std::uint32_t value) { return action.offset < value; });
-    if (it == actions.end() || it->offset != offset) return -1;
-    return static_cast<int>(it - actions.begin());
+ActionBlock::ActionBlock(int swfVersion, std::vector<Action> actions)
+    : swfVersion(swfVersion), actions_(std::move(actions)), size_(actions_.empty() ? 0 : actions_.back().next) {}
+
+ActionBlock ActionBlock::encoded(SharedSpan bytes, int swfVersion) {
+    ActionBlock block(swfVersion);
+    block.encoded_ = std::move(bytes);
+    return block;
 }
 
-DecodedActions decodeActions(ByteReader& reader, int swfVersion) { return Decoder(reader, swfVersion).run(); }
+void ActionBlock::decode() const {
+    if (encoded_.empty()) return;
+    ByteReader reader(encoded_.bytes());
+    std::optional<Error> problem;  // the block ends before a malformed action; nothing to report to
+    actions_ = Decoder(reader, swfVersion).run(problem);
+    size_ = actions_.empty() ? 0 : actions_.back().next;
+    encoded_ = {};
+}
+
+const std::vector<Action>& ActionBlock::actions() const {
+    decode();
+    return actions_;
+}
+
+std::uint32_t ActionBlock::size() const {
+    decode();
+    return size_;
+}
+
+int ActionBlock::indexAt(std::uint32_t offset) const {
+    const std::vector<Action>& list = actions();
+    if (offset >= size_) return offset == size_ ? static_cast<int>(list.size()) : -1;
+    const auto it = std::lower_bound(list.begin(), list.end(), offset,
+                                     [](const Action& action, std::uint32_t value) { return action.offset < value; });
+    if (it == list.end() || it->offset != offset) return -1;
+    return static_cast<int>(it - list.begin());
+}
+
+DecodedActions decodeActions(ByteReader& reader, int swfVersion) {
+    std::optional<Error> problem;
+    auto actions = Decoder(reader, swfVersion).run(problem);
+    return {std::make_shared<const ActionBlock>(swfVersion, std::move(actions)), std::move(problem)};
+}
 
 }  // namespace swf

@@ -43,7 +43,7 @@ Result<std::vector<ButtonRecord>> readRecords(ByteReader& reader, int version) {
 }
 
 // DefineButton2's condition actions: each starts with the size of the entry (0 for the last).
-Result<void> readConditionActions(ByteReader& reader, int swfVersion, Problems* problems, Button& button) {
+Result<void> readConditionActions(ByteReader& reader, int swfVersion, Button& button) {
     while (!reader.atEnd()) {
         SWF_TRY(size, reader.u16());
         SWF_TRY(low, reader.u8());
@@ -56,7 +56,7 @@ Result<void> readConditionActions(ByteReader& reader, int swfVersion, Problems* 
         ButtonAction action;
         action.conditions = static_cast<std::uint16_t>(low | ((high & 1u) << 8));
         action.keyCode = high >> 1;
-        action.actions = decodeActionBlock(body, swfVersion, problems);
+        action.actions = decodeActionBlock(body, swfVersion);
         button.actions.push_back(std::move(action));
         if (!entry) break;
     }
@@ -65,7 +65,7 @@ Result<void> readConditionActions(ByteReader& reader, int swfVersion, Problems* 
 
 }  // namespace
 
-Result<Button> parseDefineButton(ByteReader& reader, int version, int swfVersion, Problems* problems) {
+Result<Button> parseDefineButton(ByteReader& reader, int version, int swfVersion) {
     Button button;
     SWF_TRY(id, reader.u16());
     button.id = id;
@@ -78,10 +78,10 @@ Result<Button> parseDefineButton(ByteReader& reader, int version, int swfVersion
     SWF_TRY(records, readRecords(reader, version));
     button.records = std::move(records);
     if (version >= 2) {
-        SWF_CHECK(readConditionActions(reader, swfVersion, problems, button));
+        SWF_CHECK(readConditionActions(reader, swfVersion, button));
     } else if (!reader.atEnd()) {
         // DefineButton runs its one action list when the button is released over it.
-        button.actions.push_back({CondOverDownToOverUp, 0, decodeActionBlock(reader, swfVersion, problems)});
+        button.actions.push_back({CondOverDownToOverUp, 0, decodeActionBlock(reader, swfVersion)});
     }
     return button;
 }

@@ -8,7 +8,7 @@
 namespace swf {
 
 // `version` 1 or 2. A broken action list keeps the records and the actions read before it.
-Result<Button> parseDefineButton(ByteReader& reader, int version, int swfVersion, Problems* problems = nullptr);
+Result<Button> parseDefineButton(ByteReader& reader, int version, int swfVersion);
 
 struct ButtonColorTransform {
     std::uint16_t buttonId = 0;

@@ -8,7 +8,7 @@
 namespace swf {
 namespace {
 
-Result<std::vector<ClipAction>> readClipActions(ByteReader& reader, int swfVersion, Problems* problems) {
+Result<std::vector<ClipAction>> readClipActions(ByteReader& reader, int swfVersion) {
     const auto readFlags = [&]() -> Result<std::uint32_t> {
         if (swfVersion > 5) return reader.u32();
         SWF_TRY(flags, reader.u16());
@@ -28,7 +28,7 @@ Result<std::vector<ClipAction>> readClipActions(ByteReader& reader, int swfVersi
             SWF_TRY(key, body.u8());
             handler.keyCode = key;
         }
-        handler.actions = decodeActionBlock(body, swfVersion, problems);
+        handler.actions = decodeActionBlock(body, swfVersion);
         handlers.push_back(std::move(handler));
     }
     return handlers;
@@ -122,7 +122,7 @@ Result<PlaceObject> parsePlaceObject(ByteReader& reader, int version, int swfVer
     // What follows only refines the object; an error there keeps the placement as read so far.
     if (version >= 3 && !readDrawingOptions(reader, flags2, place)) return place;
     if (flags & 0x80) {
-        if (auto handlers = readClipActions(reader, swfVersion, problems))
+        if (auto handlers = readClipActions(reader, swfVersion))
             place.clipActions = std::move(*handlers);
         else if (problems)
             problems->push_back(handlers.error());
@@ -151,13 +151,13 @@ Result<FrameLabel> parseFrameLabel(ByteReader& reader, int swfVersion) {
     return label;
 }
 
-Result<DoAction> parseDoAction(ByteReader& reader, int swfVersion, Problems* problems) {
-    return DoAction{decodeActionBlock(reader, swfVersion, problems)};
+Result<DoAction> parseDoAction(ByteReader& reader, int swfVersion) {
+    return DoAction{decodeActionBlock(reader, swfVersion)};
 }
 
-Result<DoInitAction> parseDoInitAction(ByteReader& reader, int swfVersion, Problems* problems) {
+Result<DoInitAction> parseDoInitAction(ByteReader& reader, int swfVersion) {
     SWF_TRY(spriteId, reader.u16());
-    return DoInitAction{spriteId, decodeActionBlock(reader, swfVersion, problems)};
+    return DoInitAction{spriteId, decodeActionBlock(reader, swfVersion)};
 }
 
 Result<SetBackgroundColor> parseSetBackgroundColor(ByteReader& reader) {
@@ -165,10 +165,10 @@ Result<SetBackgroundColor> parseSetBackgroundColor(ByteReader& reader) {
     return SetBackgroundColor{color};
 }
 
-SharedActions decodeActionBlock(ByteReader& reader, int swfVersion, Problems* problems) {
-    auto decoded = decodeActions(reader, swfVersion);
-    if (decoded.problem && problems) problems->push_back(*decoded.problem);
-    return decoded.block;
+SharedActions decodeActionBlock(ByteReader& reader, int swfVersion) {
+    const auto bytes = reader.rest();
+    return std::make_shared<const ActionBlock>(
+        ActionBlock::encoded(SharedSpan::owning({bytes.begin(), bytes.end()}), swfVersion));
 }
 
 }  // namespace swf

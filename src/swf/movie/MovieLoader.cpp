@@ -162,8 +162,8 @@ private:
             case tag::DefineText: return define(id, parseDefineText(body, 1));
             case tag::DefineText2: return define(id, parseDefineText(body, 2));
             case tag::DefineEditText: return define(id, parseDefineEditText(body, version()));
-            case tag::DefineButton: return define(id, parseDefineButton(body, 1, version(), &movie_.problems));
-            case tag::DefineButton2: return define(id, parseDefineButton(body, 2, version(), &movie_.problems));
+            case tag::DefineButton: return define(id, parseDefineButton(body, 1, version()));
+            case tag::DefineButton2: return define(id, parseDefineButton(body, 2, version()));
             case tag::DefineButtonCxform: return readButtonCxform(body);
             case tag::DefineButtonSound: return readButtonSound(body);
             case tag::JpegTables: {
@@ -177,8 +177,8 @@ private:
             case tag::PlaceObject3: return control(frame, parsePlaceObject(body, 3, version(), &movie_.problems));
             case tag::RemoveObject: return control(frame, parseRemoveObject(body, 1));
             case tag::RemoveObject2: return control(frame, parseRemoveObject(body, 2));
-            case tag::DoAction: return control(frame, parseDoAction(body, version(), &movie_.problems));
-            case tag::DoInitAction: return control(frame, parseDoInitAction(body, version(), &movie_.problems));
+            case tag::DoAction: return control(frame, parseDoAction(body, version()));
+            case tag::DoInitAction: return control(frame, parseDoInitAction(body, version()));
             case tag::StartSound: return control(frame, parseStartSound(body, 1, version()));
             case tag::StartSound2: return control(frame, parseStartSound(body, 2, version()));
             case tag::SoundStreamHead:

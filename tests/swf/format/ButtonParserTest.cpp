@@ -44,7 +44,7 @@ TEST(ButtonParser, DefineButton2KeepsRecordsAndEachConditionWithItsKey) {
     // The ninth condition bit shares its byte with the key code.
     EXPECT_EQ(parsed.actions[0].conditions, swf::CondOverUpToOverDown | swf::CondOverDownToIdle);
     EXPECT_EQ(parsed.actions[0].keyCode, 0);
-    EXPECT_EQ(parsed.actions[0].actions->actions.size(), 2u);
+    EXPECT_EQ(parsed.actions[0].actions->actions().size(), 2u);
     EXPECT_EQ(parsed.actions[1].conditions, swf::CondOutDownToIdle);
     EXPECT_EQ(parsed.actions[2].conditions, 0);
     EXPECT_EQ(parsed.actions[2].keyCode, 97);
