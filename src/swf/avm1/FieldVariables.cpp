@@ -46,17 +46,20 @@ void onFieldTimeline(Interpreter& vm, EditTextObject& field, Use&& use) {
 void updateFieldVariables(Interpreter& vm) {
     std::vector<EditTextObject*> fields;
     for (const auto& [number, level] : vm.stage().levels()) collectBoundFields(*level, fields);
-    for (EditTextObject* field : fields) {
-        onFieldTimeline(vm, *field, [&](Activation& activation) {
-            const Value value = activation.getVariable(field->variable);
-            if (value.isUndefined()) {
-                activation.setVariable(field->variable, shownText(*field));
-                return;
-            }
-            const QString text = activation.toString(value);
-            if (text != shownText(*field)) field->setHtmlText(text);
-        });
-    }
+    for (EditTextObject* field : fields) updateFieldVariable(vm, *field);
+}
+
+void updateFieldVariable(Interpreter& vm, EditTextObject& field) {
+    if (field.variable.isEmpty()) return;
+    onFieldTimeline(vm, field, [&](Activation& activation) {
+        const Value value = activation.getVariable(field.variable);
+        if (value.isUndefined()) {
+            activation.setVariable(field.variable, shownText(field));
+            return;
+        }
+        const QString text = activation.toString(value);
+        if (text != shownText(field)) field.setHtmlText(text);
+    });
 }
 
 void storeFieldVariable(Interpreter& vm, EditTextObject& field) {

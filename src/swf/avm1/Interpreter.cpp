@@ -3,6 +3,7 @@
 #include "swf/avm1/Activation.h"
 #include "swf/avm1/Broadcaster.h"
 #include "swf/avm1/FieldVariables.h"
+#include "swf/runtime/EditTextObject.h"
 #include "swf/avm1/actions/Actions.h"
 #include "swf/avm1/globals/GlobalClass.h"
 #include "swf/avm1/input/Focus.h"
@@ -115,6 +116,7 @@ void Interpreter::objectCreated(DisplayObject& object, const PlaceObject* placem
         if (const Property* listeners = stageObject->own().find(QStringLiteral("_listeners"), true))
             if (auto* array = dynamic_cast<ArrayObject*>(listeners->value.objectOrNull()))
                 array->push(Value(stageObject));
+        updateFieldVariable(*this, static_cast<EditTextObject&>(object));
     }
     if (object.kind() != DisplayKind::MovieClip) return;
     // A clip whose symbol was registered with a class becomes an instance of it.

@@ -290,6 +290,22 @@ TEST(TextField, DefinedFieldShowsAPathVariable) {
     EXPECT_EQ(traceOfMovie(tags, 8, 2), QStringList{"42"});
 }
 
+// A field placed by a frame shows its variable before that frame's scripts run, HTML read as
+// HTML in an HTML field.
+TEST(TextField, APlacedFieldShowsItsVariableAtOnce) {
+    w::EditTextDefinition field;
+    field.variableName = "shown";
+    field.html = true;
+    ScriptSteps first;
+    first.set(str("shown"), str("<p align=\"center\">Test</p>"));
+    ScriptSteps second;
+    second.trace(str("field.text"));
+    w::Tags tags;
+    tags.defineEditText(2, field).doAction(first).showFrame();
+    tags.placeObject2(placed(2, QStringLiteral("field"))).doAction(second).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags, 8, 2), QStringList{"Test"});
+}
+
 // A defined field's paragraphs take the definition's alignment; before SWF 8 HTML text starts
 // its paragraphs left-aligned instead, and text added later follows it.
 TEST(TextField, DefinedHtmlFieldAlignsLeftBeforeSwf8) {
