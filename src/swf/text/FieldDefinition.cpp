@@ -42,7 +42,8 @@ HtmlOptions htmlOptions(bool multiline, bool condenseWhite, int swfVersion) {
     return {.condenseWhite = condenseWhite,
             .keepFinalBreak = multiline || swf6,
             .dropBlankText = swf6,
-            .paragraphs = multiline || swfVersion < 8};
+            // Single-line fields of SWF 7 and later read no breaks from tags.
+            .paragraphs = multiline || swfVersion < 7};
 }
 
 LayoutOptions layoutOptions(const EditText& field) {

@@ -290,6 +290,17 @@ TEST(TextField, DefinedFieldShowsAPathVariable) {
     EXPECT_EQ(traceOfMovie(tags, 8, 2), QStringList{"42"});
 }
 
+// A single-line field reads paragraphs as breaks only in movies before SWF 7.
+TEST(TextField, SingleLineFieldsBreakAtParagraphsBeforeSwf7) {
+    ScriptSteps s = withField();
+    s.set(str("tf.html"), true);
+    s.set(str("tf.htmlText"), str("<p>ab</p>cd"));
+    s.trace(str("tf.text"));
+    EXPECT_EQ(trace(s, 6), QStringList{"ab\ncd"});  // the trace shows the break as a line end
+    EXPECT_EQ(trace(s, 7), QStringList{"abcd"});
+    EXPECT_EQ(trace(s, 8), QStringList{"abcd"});
+}
+
 // A field placed by a frame shows its variable before that frame's scripts run, HTML read as
 // HTML in an HTML field.
 TEST(TextField, APlacedFieldShowsItsVariableAtOnce) {
