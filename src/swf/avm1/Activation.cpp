@@ -485,7 +485,7 @@ Object* Activation::resolveTargetFrom(Object* start, const QString& path) {
         auto* stage = dynamic_cast<StageObject*>(object);
         DisplayObject* display = stage ? stage->display() : nullptr;
         if (!display && stage) display = stage->lastDisplay();
-        return display ? vm_.objectFor(const_cast<DisplayObject&>(display->topmost()))
+        return display ? vm_.objectFor(const_cast<DisplayObject&>(scriptRoot(*display)))
                        : vm_.objectFor(vm_.stage().root());
     };
     if (rest.startsWith(QLatin1Char('/'))) {

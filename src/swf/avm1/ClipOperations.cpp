@@ -135,7 +135,7 @@ void retarget(Activation& activation, const QString& path) {
     // A path that names no clip sends the actions to the root of the code's own movie.
     if (!target)
         if (DisplayObject* base = activation.baseClip() ? activation.baseClip()->display() : nullptr)
-            target = activation.vm().objectFor(const_cast<DisplayObject&>(base->topmost()));
+            target = activation.vm().objectFor(const_cast<DisplayObject&>(scriptRoot(*base)));
     retarget(activation, target);
 }
 

@@ -44,6 +44,7 @@ bool place(Interpreter& vm, const MovieTarget& target, const std::shared_ptr<Mov
     clip->blendMode = old->blendMode;
     clip->filters = old->filters;
     clip->transformedByScript = old->transformedByScript;
+    if (const auto* oldClip = dynamic_cast<const MovieClip*>(old)) clip->lockRoot = oldClip->lockRoot;
     parent->insertChild(old->depth(), clip);
     return true;
 }

@@ -8,6 +8,12 @@
 
 namespace swf {
 
+const DisplayObject& scriptRoot(const DisplayObject& object) {
+    for (const DisplayObject* at = &object; at; at = at->parent())
+        if (const auto* clip = dynamic_cast<const MovieClip*>(at); clip && clip->lockRoot) return *at;
+    return object.topmost();
+}
+
 MovieClip::MovieClip(Stage& stage, std::shared_ptr<const Movie> movie, const Timeline* timeline)
     : DisplayObject(stage, DisplayKind::MovieClip), movie_(std::move(movie)), timeline_(timeline) {}
 

@@ -13,6 +13,10 @@ namespace swf {
 
 class DynamicDrawing;
 
+// The clip code on `object` calls _root: the nearest clip above it (or itself) that locks the
+// root, else the top of its tree.
+const DisplayObject& scriptRoot(const DisplayObject& object);
+
 class MovieClip : public DisplayObject {
 public:
     using Children = std::map<int, std::shared_ptr<DisplayObject>>;
@@ -66,6 +70,7 @@ public:
     void clearDrawing();
 
     std::uint64_t lastAdvanceTick = 0;  // the stage tick this clip last advanced in
+    bool lockRoot = false;              // _lockroot: code inside takes this clip as its _root
 
 private:
     void applyFrame(int frame, bool withActions);

@@ -383,6 +383,20 @@ TEST(ClipProperties, LocalToGlobalGivesWholeTwipsOfNumberPoints) {
     EXPECT_EQ(traceOfMovie(tags), (QStringList{"6.55", "1.5", "1.01", "1"}));
 }
 
+// A clip that locks the root is _root to the code inside it; _lockroot reads as a boolean.
+TEST(ClipTargets, AClipThatLocksTheRootIsTheRootOfItsCode) {
+    Tags empty;
+    empty.showFrame().end();
+    Actions actions;
+    actions.pushString("c").op(GetVariable).pushString("_lockroot").pushString("yes").op(SetMember);
+    actions.pushString("c").op(GetVariable).pushString("_lockroot").op(GetMember).op(Trace);
+    setTarget(actions, "c").pushString("_root").op(GetVariable).op(Trace);
+    setTarget(actions, "").pushString("_root").op(GetVariable).op(Trace);
+    Tags tags;
+    tags.defineSprite(1, empty).placeObject2(placement(1, 1, QStringLiteral("c"))).doAction(actions).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags, 7), (QStringList{"true", "_level0.c", "_level0"}));
+}
+
 // for..in shows the names of a bounds object newest first, as the player made them.
 TEST(ClipProperties, BoundsListYMaxFirstInForIn) {
     Actions actions;

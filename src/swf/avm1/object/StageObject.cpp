@@ -24,6 +24,8 @@ DisplayObject* findByPath(Stage& stage, const QString& path) {
     return object;
 }
 
+bool isLockRoot(const QString& name) { return name.compare(QLatin1String("_lockroot"), Qt::CaseInsensitive) == 0; }
+
 }  // namespace
 
 StageObject::StageObject(Object* proto, DisplayObject& object)
@@ -76,7 +78,11 @@ bool StageObject::getSpecial(Activation& activation, const QString& name, Value&
             return true;
         }
         if (name.compare(QLatin1String("_root"), Qt::CaseInsensitive) == 0) {
-            out = activation.vm().objectFor(const_cast<DisplayObject&>(object->topmost()));
+            out = activation.vm().objectFor(const_cast<DisplayObject&>(scriptRoot(*object)));
+            return true;
+        }
+        if (auto* clip = dynamic_cast<MovieClip*>(object); clip && isLockRoot(name)) {
+            out = clip->lockRoot;
             return true;
         }
         const int index = displayPropertyIndex(name);
@@ -89,6 +95,10 @@ bool StageObject::getSpecial(Activation& activation, const QString& name, Value&
 }
 
 bool StageObject::setSpecial(Activation& activation, const QString& name, const Value& value) {
+    if (auto* clip = dynamic_cast<MovieClip*>(display()); clip && isLockRoot(name)) {
+        clip->lockRoot = activation.toBoolean(value);
+        return true;
+    }
     const int index = displayPropertyIndex(name);
     if (index < 0) return false;
     if (DisplayObject* object = display()) setDisplayProperty(activation, *object, index, value);
