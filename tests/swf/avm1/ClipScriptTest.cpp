@@ -397,6 +397,34 @@ TEST(ClipTargets, AClipThatLocksTheRootIsTheRootOfItsCode) {
     EXPECT_EQ(traceOfMovie(tags, 7), (QStringList{"true", "_level0.c", "_level0"}));
 }
 
+// A clip's transform shows its matrix (moves in pixels) and colours as flash.geom objects, and
+// setting them moves and tints the clip. Movies before SWF 8 have no transform.
+TEST(ClipProperties, TransformReadsAndSetsTheMatrixAndColours) {
+    Tags empty;
+    empty.showFrame().end();
+    Placement moved = placement(1, 1, QStringLiteral("c"));
+    moved.matrix = rv::swfwriter::Matrix::scale(2, 2, 200, 400);
+    Actions actions;
+    actions.pushString("t").pushString("c").op(GetVariable).pushString("transform").op(GetMember).op(SetVariable);
+    actions.pushString("t").op(GetVariable).pushString("matrix").op(GetMember).op(Trace);
+    // t.matrix = new flash.geom.Matrix(1, 0, 0, 1, 5, 6); trace(c._x)
+    actions.pushString("t").op(GetVariable).pushString("matrix");
+    actions.pushInt(6).pushInt(5).pushInt(1).pushInt(0).pushInt(0).pushInt(1).pushInt(6);
+    actions.pushString("flash").op(GetVariable).pushString("geom").op(GetMember).pushString("Matrix").op(NewMethod);
+    actions.op(SetMember);
+    actions.pushString("c").op(GetVariable).pushString("_x").op(GetMember).op(Trace);
+    // t.colorTransform = new flash.geom.ColorTransform(0.5); trace(c.transform.colorTransform.redMultiplier)
+    actions.pushString("t").op(GetVariable).pushString("colorTransform").push(0.5).pushInt(1);
+    actions.pushString("flash").op(GetVariable).pushString("geom").op(GetMember).pushString("ColorTransform").op(NewMethod);
+    actions.op(SetMember);
+    actions.pushString("c").op(GetVariable).pushString("transform").op(GetMember).pushString("colorTransform");
+    actions.op(GetMember).pushString("redMultiplier").op(GetMember).op(Trace);
+    Tags tags;
+    tags.defineSprite(1, empty).placeObject2(moved).doAction(actions).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags, 8), (QStringList{"(a=2, b=0, c=0, d=2, tx=10, ty=20)", "5", "0.5"}));
+    EXPECT_EQ(traceOfMovie(tags, 7).value(0), "undefined");
+}
+
 // for..in shows the names of a bounds object newest first, as the player made them.
 TEST(ClipProperties, BoundsListYMaxFirstInForIn) {
     Actions actions;
