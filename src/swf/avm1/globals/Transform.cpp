@@ -3,6 +3,7 @@
 // bounds in stage pixels.
 #include "swf/avm1/ClassBuilder.h"
 #include "swf/avm1/GeomObjects.h"
+#include "swf/avm1/GeomValues.h"
 #include "swf/avm1/globals/GlobalClass.h"
 #include "swf/avm1/object/ColorTransformObject.h"
 #include "swf/avm1/object/Heap.h"
@@ -106,12 +107,10 @@ Value getPixelBounds(Activation& activation, Object* self, std::span<const Value
     const DisplayObject* object = targetOf(self);
     if (!object) return Value();
     const QRectF bounds = scriptBounds(*object, stageTransformOf(*object));
-    const QRect pixels = bounds.isNull() ? QRect() : QRectF(bounds.topLeft() / TwipsPerPixel, bounds.size() / TwipsPerPixel).toAlignedRect();
-    Object* rectangle = activation.vm().newObject(activation.vm().globals().prototypes[QStringLiteral("Rectangle")]);
-    const std::pair<const char*, int> fields[] = {
-        {"x", pixels.x()}, {"y", pixels.y()}, {"width", pixels.width()}, {"height", pixels.height()}};
-    for (const auto& [name, value] : fields) activation.setMember(Value(rectangle), QString::fromLatin1(name), value);
-    return rectangle;
+    const QRect pixels = bounds.isNull() ? QRect()
+                                         : QRectF(bounds.topLeft() / TwipsPerPixel, bounds.size() / TwipsPerPixel)
+                                               .toAlignedRect();
+    return newRectangle(activation, QRectF(pixels));
 }
 
 // MovieClip.transform: a new Transform of the clip each time; setting one takes its matrix and
