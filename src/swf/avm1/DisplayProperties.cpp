@@ -123,8 +123,15 @@ Value getDisplayProperty(Activation& activation, DisplayObject& object, int inde
         case PropFramesLoaded: return clip ? Value(clip->timeline() ? clip->frameCount() : 1) : Value();
         case PropAlpha: return object.colorTransform.aMult * 100.0 / 256;
         case PropVisible: return object.visible;
-        case PropWidth: return parentBounds(object).width() / 20;
-        case PropHeight: return parentBounds(object).height() / 20;
+        // Edges are whole twips.
+        case PropWidth: {
+            const QRectF bounds = parentBounds(object);
+            return (std::round(bounds.right()) - std::round(bounds.left())) / 20;
+        }
+        case PropHeight: {
+            const QRectF bounds = parentBounds(object);
+            return (std::round(bounds.bottom()) - std::round(bounds.top())) / 20;
+        }
         case PropRotation: return object.scriptTransform().rotation;
         case PropTarget: return slashPath(object);
         case PropName: return object.name;

@@ -359,6 +359,24 @@ TEST(ClipProperties, BoundsMapEachLevelsBoxAsABox) {
     EXPECT_NEAR(lines[0].toDouble(), 200, 0.5);
 }
 
+// _width and _height measure between edges on whole twips: 201 twips scaled by 1.5 end at 302.
+TEST(ClipProperties, WidthIsBetweenWholeTwips) {
+    rv::swfwriter::Shape square;
+    square.fills = {rv::swfwriter::FillStyle::solid({255, 0, 0, 255})};
+    square.fill1(1).rectangle({0, 201, 0, 201});
+    Placement scaled = placement(1, 1, QStringLiteral("s"));
+    scaled.matrix = rv::swfwriter::Matrix::scale(1.5, 1.5);
+    Tags inner;
+    inner.placeObject2(placement(1, 1)).showFrame().end();
+    Actions actions;
+    actions.pushString("s").pushInt(8).op(GetProperty).op(Trace);
+    Tags tags;
+    tags.defineShape(1, square, 1).defineSprite(2, inner);
+    scaled.character = 2;
+    tags.placeObject2(scaled).doAction(actions).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags), QStringList{"15.1"});
+}
+
 // localToGlobal gives whole twips, and leaves a point alone unless both coordinates are numbers.
 TEST(ClipProperties, LocalToGlobalGivesWholeTwipsOfNumberPoints) {
     Tags empty;
