@@ -26,8 +26,8 @@ const DisplayObject::ScriptTransform& DisplayObject::scriptTransform() const {
         const double degrees = 180.0 / std::numbers::pi;
         transform_.xScale = std::hypot(matrix.a, matrix.b);
         transform_.yScale = std::hypot(matrix.c, matrix.d);
-        // A mirrored matrix shows as a negative vertical scale, as the player reports it.
-        if (matrix.a * matrix.d - matrix.b * matrix.c < 0) transform_.yScale = -transform_.yScale;
+        // Scales read from a matrix are never negative: a mirrored matrix keeps its mirror in the
+        // angle between its axes, which setScriptTransform preserves.
         transform_.rotation = transform_.xScale != 0 ? std::atan2(matrix.b, matrix.a) * degrees : 0;
         transformValid_ = true;
     }

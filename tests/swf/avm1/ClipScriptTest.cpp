@@ -359,6 +359,24 @@ TEST(ClipProperties, BoundsMapEachLevelsBoxAsABox) {
     EXPECT_NEAR(lines[0].toDouble(), 200, 0.5);
 }
 
+// A mirrored matrix reads as positive scales turned half way round; turning it keeps the mirror.
+TEST(ClipProperties, AMirroredMatrixReadsAsPositiveScalesTurned) {
+    Tags empty;
+    empty.showFrame().end();
+    Placement mirrored = placement(1, 1, QStringLiteral("m"));
+    mirrored.matrix = rv::swfwriter::Matrix::scale(-1, 1);
+    Actions actions;
+    for (int property : {2, 3, 10}) actions.pushString("m").pushInt(property).op(GetProperty).op(Trace);
+    actions.pushString("m").pushInt(10).pushInt(0).raw(0x23, {});  // m._rotation = 0
+    for (const char* member : {"a", "d"}) {
+        actions.pushString("m").op(GetVariable).pushString("transform").op(GetMember).pushString("matrix");
+        actions.op(GetMember).pushString(member).op(GetMember).op(Trace);
+    }
+    Tags tags;
+    tags.defineSprite(1, empty).placeObject2(mirrored).doAction(actions).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags), (QStringList{"100", "100", "180", "1", "-1"}));
+}
+
 // _width and _height measure between edges on whole twips: 201 twips scaled by 1.5 end at 302.
 TEST(ClipProperties, WidthIsBetweenWholeTwips) {
     rv::swfwriter::Shape square;
