@@ -66,6 +66,15 @@ QStringList traceOfFrame(const Actions& actions, int version = 8) {
     return traceOfMovie(tags, version);
 }
 
+// A movie of one frame placing `clip` (an empty sprite, character 1) and running `actions`.
+QStringList traceWithClip(const Placement& clip, const Actions& actions, int version = 8) {
+    Tags empty;
+    empty.showFrame().end();
+    Tags tags;
+    tags.defineSprite(1, empty).placeObject2(clip).doAction(actions).showFrame().end();
+    return traceOfMovie(tags, version);
+}
+
 TEST(ClipNames, UnnamedClipsGetInstanceNamesAndShapesAnswerForTheirParent) {
     rv::swfwriter::Shape square;
     square.fills = {rv::swfwriter::FillStyle::solid({255, 0, 0, 255})};
@@ -361,8 +370,6 @@ TEST(ClipProperties, BoundsMapEachLevelsBoxAsABox) {
 
 // A mirrored matrix reads as positive scales turned half way round; turning it keeps the mirror.
 TEST(ClipProperties, AMirroredMatrixReadsAsPositiveScalesTurned) {
-    Tags empty;
-    empty.showFrame().end();
     Placement mirrored = placement(1, 1, QStringLiteral("m"));
     mirrored.matrix = rv::swfwriter::Matrix::scale(-1, 1);
     Actions actions;
@@ -372,9 +379,7 @@ TEST(ClipProperties, AMirroredMatrixReadsAsPositiveScalesTurned) {
         actions.pushString("m").op(GetVariable).pushString("transform").op(GetMember).pushString("matrix");
         actions.op(GetMember).pushString(member).op(GetMember).op(Trace);
     }
-    Tags tags;
-    tags.defineSprite(1, empty).placeObject2(mirrored).doAction(actions).showFrame().end();
-    EXPECT_EQ(traceOfMovie(tags), (QStringList{"100", "100", "180", "1", "-1"}));
+    EXPECT_EQ(traceWithClip(mirrored, actions), (QStringList{"100", "100", "180", "1", "-1"}));
 }
 
 // _width and _height measure between edges on whole twips: 201 twips scaled by 1.5 end at 302.
@@ -397,8 +402,6 @@ TEST(ClipProperties, WidthIsBetweenWholeTwips) {
 
 // localToGlobal gives whole twips, and leaves a point alone unless both coordinates are numbers.
 TEST(ClipProperties, LocalToGlobalGivesWholeTwipsOfNumberPoints) {
-    Tags empty;
-    empty.showFrame().end();
     Placement moved = placement(1, 1, QStringLiteral("c"));
     moved.matrix = rv::swfwriter::Matrix::scale(1.5, 1.5, 101, 0);
     Actions actions;
@@ -413,31 +416,24 @@ TEST(ClipProperties, LocalToGlobalGivesWholeTwipsOfNumberPoints) {
         actions.pushString(name).op(GetVariable).pushString("x").op(GetMember).op(Trace);
         actions.pushString(name).op(GetVariable).pushString("y").op(GetMember).op(Trace);
     }
-    Tags tags;
-    tags.defineSprite(1, empty).placeObject2(moved).doAction(actions).showFrame().end();
     // 1.01 px is 20.2 twips, 30.3 scaled, 131.3 moved: 131 twips.
-    EXPECT_EQ(traceOfMovie(tags), (QStringList{"6.55", "1.5", "1.01", "1"}));
+    EXPECT_EQ(traceWithClip(moved, actions), (QStringList{"6.55", "1.5", "1.01", "1"}));
 }
 
 // A clip that locks the root is _root to the code inside it; _lockroot reads as a boolean.
 TEST(ClipTargets, AClipThatLocksTheRootIsTheRootOfItsCode) {
-    Tags empty;
-    empty.showFrame().end();
     Actions actions;
     actions.pushString("c").op(GetVariable).pushString("_lockroot").pushString("yes").op(SetMember);
     actions.pushString("c").op(GetVariable).pushString("_lockroot").op(GetMember).op(Trace);
     setTarget(actions, "c").pushString("_root").op(GetVariable).op(Trace);
     setTarget(actions, "").pushString("_root").op(GetVariable).op(Trace);
-    Tags tags;
-    tags.defineSprite(1, empty).placeObject2(placement(1, 1, QStringLiteral("c"))).doAction(actions).showFrame().end();
-    EXPECT_EQ(traceOfMovie(tags, 7), (QStringList{"true", "_level0.c", "_level0"}));
+    EXPECT_EQ(traceWithClip(placement(1, 1, QStringLiteral("c")), actions, 7),
+              (QStringList{"true", "_level0.c", "_level0"}));
 }
 
 // A clip's transform shows its matrix (moves in pixels) and colours as flash.geom objects, and
 // setting them moves and tints the clip. Movies before SWF 8 have no transform.
 TEST(ClipProperties, TransformReadsAndSetsTheMatrixAndColours) {
-    Tags empty;
-    empty.showFrame().end();
     Placement moved = placement(1, 1, QStringLiteral("c"));
     moved.matrix = rv::swfwriter::Matrix::scale(2, 2, 200, 400);
     Actions actions;
@@ -455,10 +451,8 @@ TEST(ClipProperties, TransformReadsAndSetsTheMatrixAndColours) {
     actions.op(SetMember);
     actions.pushString("c").op(GetVariable).pushString("transform").op(GetMember).pushString("colorTransform");
     actions.op(GetMember).pushString("redMultiplier").op(GetMember).op(Trace);
-    Tags tags;
-    tags.defineSprite(1, empty).placeObject2(moved).doAction(actions).showFrame().end();
-    EXPECT_EQ(traceOfMovie(tags, 8), (QStringList{"(a=2, b=0, c=0, d=2, tx=10, ty=20)", "5", "0.5"}));
-    EXPECT_EQ(traceOfMovie(tags, 7).value(0), "undefined");
+    EXPECT_EQ(traceWithClip(moved, actions, 8), (QStringList{"(a=2, b=0, c=0, d=2, tx=10, ty=20)", "5", "0.5"}));
+    EXPECT_EQ(traceWithClip(moved, actions, 7).value(0), "undefined");
 }
 
 // for..in shows the names of a bounds object newest first, as the player made them.

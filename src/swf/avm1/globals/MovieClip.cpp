@@ -21,11 +21,6 @@ MovieClip* clipOf(Object* object) {
     return stage ? stage->clip() : nullptr;
 }
 
-DisplayObject* displayOf(Object* object) {
-    auto* stage = dynamic_cast<StageObject*>(object);
-    return stage ? stage->display() : nullptr;
-}
-
 Value play(Activation&, Object* self, std::span<const Value>) {
     if (MovieClip* clip = clipOf(self)) clip->setPlaying(true);
     return Value();

@@ -16,11 +16,6 @@ namespace {
 
 constexpr double TwipsPerPixel = 20;
 
-DisplayObject* displayOf(Object* object) {
-    auto* stage = dynamic_cast<StageObject*>(object);
-    return stage ? stage->display() : nullptr;
-}
-
 // By the format's values: 1 normal ... 14 hard light.
 constexpr std::array<const char*, 15> BlendModeNames{"normal",  "normal", "layer",      "multiply", "screen",
                                                      "lighten", "darken", "difference", "add",      "subtract",

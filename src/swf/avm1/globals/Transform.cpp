@@ -23,11 +23,6 @@ namespace {
 
 constexpr double TwipsPerPixel = 20;
 
-DisplayObject* displayOf(Object* object) {
-    auto* stage = dynamic_cast<StageObject*>(object);
-    return stage ? stage->display() : nullptr;
-}
-
 DisplayObject* targetOf(Object* self) {
     auto* transform = dynamic_cast<TransformObject*>(self);
     return transform ? displayOf(transform->target) : nullptr;

@@ -67,9 +67,10 @@ void installAccessibilityAndIme(Interpreter& vm) {
     if (Object* owner = system ? system->value.objectOrNull() : nullptr) {
         Object* ime = vm.newObject();
         owner->define(QStringLiteral("IME"), Value(ime), DontEnum);
-        methods(vm, ime, {"getEnabled", "setEnabled", "setConversionMode", "doConversion", "setCompositionString"},
+        methods(vm, ime,
+                {"getEnabled", "setEnabled", "setConversionMode", "doConversion", "setCompositionString",
+                 "addListener", "removeListener"},
                 &no);
-        methods(vm, ime, {"addListener", "removeListener"}, &no);
     }
 }
 

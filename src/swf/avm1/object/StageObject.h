@@ -50,4 +50,10 @@ private:
     bool isClip_;
 };
 
+// The display object a script object stands for while it is on the stage; null otherwise.
+inline DisplayObject* displayOf(Object* object) {
+    auto* stage = dynamic_cast<StageObject*>(object);
+    return stage ? stage->display() : nullptr;
+}
+
 }  // namespace swf::avm1
