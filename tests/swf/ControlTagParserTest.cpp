@@ -132,8 +132,7 @@ TEST(ControlTagParser, RemoveObjectBothVersionsAndTruncatedPlacements) {
     ASSERT_EQ(frameTags.size(), 2u);
     EXPECT_EQ(std::get<swf::RemoveObject>(frameTags[0]), (swf::RemoveObject{8, 3}));
     EXPECT_EQ(std::get<swf::RemoveObject>(frameTags[1]), (swf::RemoveObject{9, std::nullopt}));
-    ASSERT_EQ(movie->problems.size(), 1u);
-    EXPECT_EQ(movie->problems[0].tagCode, w::TagCode::PlaceObject2);
+    EXPECT_TRUE(movie->problems.empty());  // found when the frame is shown, not at load
 }
 
 }  // namespace

@@ -98,6 +98,31 @@ TEST(MovieLoader, UnknownTagsAreSkippedByLengthAndBrokenOnesAlone) {
     EXPECT_EQ((*movie)->problems[0].tagCode, 2);
 }
 
+TEST(MovieLoader, FramesKeepTheirControlTagsInOrderAmongDefinitions) {
+    const QByteArray sprite = tag(39, le16(7) + le16(1) + kPlace + kShowFrame + kEnd);
+    const QByteArray remove = tag(28, le16(1));
+    const QByteArray streamBlock = tag(19, QByteArray("\x80\x81", 2));
+    const QByteArray brokenPlace = tag(26, QByteArray(1, '\x06'));
+    const auto movie = load(fws(kPlace + sprite + remove + kShowFrame + streamBlock + kShowFrame + kPlace +
+                                brokenPlace + kShowFrame + brokenPlace + kEnd));
+    ASSERT_TRUE(movie);
+    const swf::Timeline& timeline = (*movie)->timeline;
+    // Trailing tags that do nothing make no frame of their own.
+    ASSERT_EQ(timeline.frameCount(), 3);
+    EXPECT_TRUE(timeline.complete);
+    const swf::FrameTags& first = timeline.frames[0].tags;
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<swf::PlaceObject>(first[0]));
+    EXPECT_TRUE(std::holds_alternative<swf::RemoveObject>(first[1]));
+    EXPECT_FALSE(first.mayHoldStreamSound());
+    EXPECT_TRUE(timeline.frames[1].tags.mayHoldStreamSound());
+    EXPECT_EQ(timeline.frames[1].tags.size(), 1u);
+    EXPECT_EQ(timeline.frames[2].tags.size(), 1u);  // the broken placement is left out
+    const auto* defined = std::get_if<swf::Sprite>((*movie)->character(7));
+    ASSERT_TRUE(defined);
+    EXPECT_EQ(defined->timeline.frames[0].tags.size(), 1u);
+}
+
 TEST(MovieLoader, TheDeclaredLengthBoundsTheBody) {
     const QByteArray tags = kShowFrame + kShowFrame + kShowFrame;
     const auto shorter = load(fws(tags, 6, quint32(8 + kMovieHeaderBody.size() + 4)));

@@ -11,8 +11,10 @@ std::shared_ptr<const StreamTrack> StreamTrack::fromTimeline(std::shared_ptr<con
     auto track = std::make_shared<StreamTrack>();
     const SoundStreamHead* head = nullptr;
     for (int frame = 0; frame < timeline->frameCount(); ++frame) {
+        const FrameTags& tags = timeline->frames[static_cast<std::size_t>(frame)].tags;
+        if (!tags.mayHoldStreamSound()) continue;
         bool blockInFrame = false;
-        for (const ControlTag& tag : timeline->frames[static_cast<std::size_t>(frame)].tags) {
+        for (const ControlTag& tag : tags) {
             if (const auto* newHead = std::get_if<SoundStreamHead>(&tag)) head = newHead;
             const auto* block = std::get_if<SoundStreamBlock>(&tag);
             // Blocks before any head cannot be decoded; a second block in one frame is not

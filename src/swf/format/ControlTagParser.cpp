@@ -3,12 +3,15 @@
 #include "swf/format/ActionReader.h"
 #include "swf/format/FilterParser.h"
 #include "swf/format/Records.h"
+#include "swf/format/SoundParser.h"
+#include "swf/format/TagCodes.h"
+#include "swf/format/TagHeader.h"
 #include "swf/io/Try.h"
 
 namespace swf {
 namespace {
 
-Result<std::vector<ClipAction>> readClipActions(ByteReader& reader, int swfVersion) {
+Result<std::vector<ClipAction>> readClipActions(ByteReader& reader, int swfVersion, const MovieBytes& bytes) {
     const auto readFlags = [&]() -> Result<std::uint32_t> {
         if (swfVersion > 5) return reader.u32();
         SWF_TRY(flags, reader.u16());
@@ -28,7 +31,7 @@ Result<std::vector<ClipAction>> readClipActions(ByteReader& reader, int swfVersi
             SWF_TRY(key, body.u8());
             handler.keyCode = key;
         }
-        handler.actions = decodeActionBlock(body, swfVersion);
+        handler.actions = decodeActionBlock(body, swfVersion, bytes);
         handlers.push_back(std::move(handler));
     }
     return handlers;
@@ -77,7 +80,7 @@ Result<void> readDrawingOptions(ByteReader& reader, std::uint8_t flags2, PlaceOb
 
 }  // namespace
 
-Result<PlaceObject> parsePlaceObject(ByteReader& reader, int version, int swfVersion, Problems* problems) {
+Result<PlaceObject> parsePlaceObject(ByteReader& reader, int version, int swfVersion, const MovieBytes& bytes) {
     if (version == 1) return parsePlaceObject1(reader);
     PlaceObject place;
     place.version = version;
@@ -121,11 +124,9 @@ Result<PlaceObject> parsePlaceObject(ByteReader& reader, int version, int swfVer
     }
     // What follows only refines the object; an error there keeps the placement as read so far.
     if (version >= 3 && !readDrawingOptions(reader, flags2, place)) return place;
+    // Handlers that cannot be read are left out; the placement stands.
     if (flags & 0x80) {
-        if (auto handlers = readClipActions(reader, swfVersion))
-            place.clipActions = std::move(*handlers);
-        else if (problems)
-            problems->push_back(handlers.error());
+        if (auto handlers = readClipActions(reader, swfVersion, bytes)) place.clipActions = std::move(*handlers);
     }
     return place;
 }
@@ -151,13 +152,13 @@ Result<FrameLabel> parseFrameLabel(ByteReader& reader, int swfVersion) {
     return label;
 }
 
-Result<DoAction> parseDoAction(ByteReader& reader, int swfVersion) {
-    return DoAction{decodeActionBlock(reader, swfVersion)};
+Result<DoAction> parseDoAction(ByteReader& reader, int swfVersion, const MovieBytes& bytes) {
+    return DoAction{decodeActionBlock(reader, swfVersion, bytes)};
 }
 
-Result<DoInitAction> parseDoInitAction(ByteReader& reader, int swfVersion) {
+Result<DoInitAction> parseDoInitAction(ByteReader& reader, int swfVersion, const MovieBytes& bytes) {
     SWF_TRY(spriteId, reader.u16());
-    return DoInitAction{spriteId, decodeActionBlock(reader, swfVersion)};
+    return DoInitAction{spriteId, decodeActionBlock(reader, swfVersion, bytes)};
 }
 
 Result<SetBackgroundColor> parseSetBackgroundColor(ByteReader& reader) {
@@ -165,10 +166,66 @@ Result<SetBackgroundColor> parseSetBackgroundColor(ByteReader& reader) {
     return SetBackgroundColor{color};
 }
 
-SharedActions decodeActionBlock(ByteReader& reader, int swfVersion) {
-    const auto bytes = reader.rest();
-    return std::make_shared<const ActionBlock>(
-        ActionBlock::encoded(SharedSpan::owning({bytes.begin(), bytes.end()}), swfVersion));
+SharedActions decodeActionBlock(ByteReader& reader, int swfVersion, const MovieBytes& bytes) {
+    return std::make_shared<const ActionBlock>(ActionBlock::encoded(bytes.keep(reader.rest()), swfVersion));
+}
+
+namespace {
+
+template <typename T>
+std::optional<ControlTag> tagOf(Result<T> parsed) {
+    if (!parsed) return std::nullopt;
+    return ControlTag(std::move(*parsed));
+}
+
+std::optional<ControlTag> parseControlTag(int code, ByteReader& body, int swfVersion, const MovieBytes& bytes) {
+    switch (code) {
+        case tag::PlaceObject: return tagOf(parsePlaceObject(body, 1, swfVersion, bytes));
+        case tag::PlaceObject2: return tagOf(parsePlaceObject(body, 2, swfVersion, bytes));
+        case tag::PlaceObject3: return tagOf(parsePlaceObject(body, 3, swfVersion, bytes));
+        case tag::RemoveObject: return tagOf(parseRemoveObject(body, 1));
+        case tag::RemoveObject2: return tagOf(parseRemoveObject(body, 2));
+        case tag::DoAction: return tagOf(parseDoAction(body, swfVersion, bytes));
+        case tag::DoInitAction: return tagOf(parseDoInitAction(body, swfVersion, bytes));
+        case tag::StartSound: return tagOf(parseStartSound(body, 1, swfVersion));
+        case tag::StartSound2: return tagOf(parseStartSound(body, 2, swfVersion));
+        case tag::SoundStreamHead:
+        case tag::SoundStreamHead2: return tagOf(parseSoundStreamHead(body));
+        case tag::SoundStreamBlock: return tagOf(parseSoundStreamBlock(body));
+        case tag::SetBackgroundColor: return tagOf(parseSetBackgroundColor(body));
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::vector<ControlTag> parseFrameTags(std::span<const std::uint8_t> frame, int swfVersion, const MovieBytes& bytes) {
+    std::vector<ControlTag> tags;
+    ByteReader reader(frame);
+    while (!reader.atEnd()) {
+        const auto header = readTagHeader(reader);
+        if (!header || header->length > reader.remaining()) break;
+        ByteReader body(reader.take(header->length).value(), 0, header->code);
+        if (!isControlTag(header->code)) continue;
+        if (auto parsed = parseControlTag(header->code, body, swfVersion, bytes)) tags.push_back(std::move(*parsed));
+    }
+    return tags;
+}
+
+FrameTags FrameTags::encoded(SharedSpan bytes, int swfVersion, bool streamSound) {
+    FrameTags tags;
+    tags.encoded_ = std::move(bytes);
+    tags.swfVersion_ = swfVersion;
+    tags.streamSound_ = streamSound;
+    return tags;
+}
+
+const std::vector<ControlTag>& FrameTags::list() const {
+    if (!encoded_.empty()) {
+        tags_ = parseFrameTags(encoded_.bytes(), swfVersion_, MovieBytes(encoded_.owner));
+        encoded_ = {};
+    }
+    return tags_;
 }
 
 }  // namespace swf

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -100,8 +101,37 @@ struct FrameLabel {
 using ControlTag = std::variant<PlaceObject, RemoveObject, DoAction, DoInitAction, SetBackgroundColor, StartSound,
                                 SoundStreamHead, SoundStreamBlock>;
 
+// The control tags of one frame, in file order. A loaded movie keeps the bytes of the frame's
+// tags and decodes them the first time the frame is shown, so that loading costs little more than
+// reading the file; a malformed tag is then left out. Read on the player's thread only.
+class FrameTags {
+public:
+    FrameTags() = default;
+    FrameTags(std::vector<ControlTag> tags) : tags_(std::move(tags)) {}
+    FrameTags(std::initializer_list<ControlTag> tags) : tags_(tags) {}
+    // `bytes` holds whole tags, definitions among them; `streamSound` tells whether a sound
+    // stream's head or block is among them.
+    static FrameTags encoded(SharedSpan bytes, int swfVersion, bool streamSound);
+
+    const std::vector<ControlTag>& list() const;
+    auto begin() const { return list().begin(); }
+    auto end() const { return list().end(); }
+    std::size_t size() const { return list().size(); }
+    bool empty() const { return list().empty(); }
+    const ControlTag& operator[](std::size_t index) const { return list()[index]; }
+    const ControlTag& at(std::size_t index) const { return list().at(index); }
+    // False when the frame surely holds no sound stream tag, without decoding it.
+    bool mayHoldStreamSound() const { return streamSound_; }
+
+private:
+    mutable SharedSpan encoded_;  // emptied once decoded
+    int swfVersion_ = 0;
+    bool streamSound_ = true;  // frames made in memory are not looked into
+    mutable std::vector<ControlTag> tags_;
+};
+
 struct Frame {
-    std::vector<ControlTag> tags;  // in file order
+    FrameTags tags;
     std::optional<FrameLabel> label;
 };
 

@@ -7,12 +7,15 @@
 #include "swf/format/ScalingGridParser.h"
 #include "swf/format/ShapeParser.h"
 #include "swf/format/SoundParser.h"
+#include "swf/format/TagCodes.h"
+#include "swf/format/TagHeader.h"
 #include "swf/format/TextParser.h"
 #include "swf/io/Try.h"
 #include "swf/movie/Container.h"
 #include "swf/movie/FontTags.h"
 #include "swf/movie/Movie.h"
-#include "swf/movie/TagCodes.h"
+
+#include <utility>
 
 namespace swf {
 namespace {
@@ -21,92 +24,62 @@ namespace {
 // nesting than this is skipped so that parsing stays shallow.
 constexpr int kMaxSpriteNesting = 16;
 
-struct TagHeader {
-    int code = 0;
-    std::size_t length = 0;
-};
-
-Result<TagHeader> readTagHeader(ByteReader& reader) {
-    SWF_TRY(codeAndLength, reader.u16());
-    TagHeader header{codeAndLength >> 6, codeAndLength & 0x3Fu};
-    if (header.length == 0x3F) {
-        SWF_TRY(longLength, reader.u32());
-        header.length = longLength;
-    }
-    return header;
-}
-
-bool isControlTag(int code) {
-    switch (code) {
-        case tag::PlaceObject:
-        case tag::PlaceObject2:
-        case tag::PlaceObject3:
-        case tag::RemoveObject:
-        case tag::RemoveObject2:
-        case tag::DoAction:
-        case tag::DoInitAction:
-        case tag::SetBackgroundColor:
-        case tag::StartSound:
-        case tag::StartSound2:
-        case tag::SoundStreamHead:
-        case tag::SoundStreamHead2:
-        case tag::SoundStreamBlock: return true;
-        default: return false;
-    }
-}
-
-// How many control tags the frame that starts here holds, read from the tag headers alone: a
-// frame's tags are large, and growing their list one by one costs more than this look ahead.
-std::size_t controlTagsAhead(ByteReader reader) {
-    std::size_t count = 0;
-    while (!reader.atEnd()) {
-        const auto header = readTagHeader(reader);
-        if (!header || header->code == tag::ShowFrame || header->code == tag::End || !reader.skip(header->length))
-            break;
-        count += isControlTag(header->code) ? 1 : 0;
-    }
-    return count;
-}
-
 class Loader {
 public:
     Loader(Movie& movie, std::shared_ptr<const std::vector<std::uint8_t>> body)
         : movie_(movie), movieBytes_(std::move(body)) {}
 
-    // Reads tags into `timeline` until End or the end of the data. A tag whose body is broken is
-    // skipped; a tag that claims more bytes than there are ends the stream.
+    // Reads tags into `timeline` until End or the end of the data. Definitions are read at once;
+    // each frame keeps the bytes of its tags for its control tags to be decoded when it is first
+    // shown. A definition whose body is broken is skipped; a tag that claims more bytes than
+    // there are ends the stream.
     void readTimeline(ByteReader& reader, Timeline& timeline, int nesting) {
+        const auto all = reader.bytes();
+        std::size_t frameStart = reader.position();
+        bool controls = false;
+        bool streamSound = false;
         Frame frame;
-        frame.tags.reserve(controlTagsAhead(reader));
+        const auto frameUpTo = [&](std::size_t end) {
+            frame.tags = FrameTags::encoded(movieBytes_.keep(all.subspan(frameStart, end - frameStart)), version(),
+                                            streamSound);
+            return std::exchange(frame, {});
+        };
         bool ended = false;
         while (!reader.atEnd()) {
-            const std::size_t tagStart = reader.absoluteOffset();
+            const std::size_t tagStart = reader.position();
             auto header = readTagHeader(reader);
             if (!header) {
                 problem(header.error());
                 break;
             }
             if (header->length > reader.remaining()) {
-                problem(Error{QStringLiteral("tag is longer than the data left"), header->code, tagStart});
+                problem(Error{QStringLiteral("tag is longer than the data left"), header->code,
+                              reader.absoluteOffset() - (reader.position() - tagStart)});
+                reader.unread(reader.position() - tagStart);
                 break;
             }
             ByteReader body(reader.take(header->length).value(), reader.absoluteOffset() - header->length,
                             header->code);
             if (header->code == tag::End) {
+                reader.unread(reader.position() - tagStart);
                 ended = true;
                 break;
             }
             if (header->code == tag::ShowFrame) {
-                timeline.frames.push_back(std::move(frame));
-                frame = {};
-                frame.tags.reserve(controlTagsAhead(reader));
+                timeline.frames.push_back(frameUpTo(tagStart));
+                frameStart = reader.position();
+                controls = streamSound = false;
                 continue;
             }
+            controls = controls || isControlTag(header->code);
+            streamSound = streamSound || isStreamSoundTag(header->code);
             if (auto ok = readTag(header->code, body, frame, nesting); !ok) problem(ok.error());
         }
-        const bool partFrame = !frame.tags.empty() || frame.label.has_value();
+        Frame last = frameUpTo(reader.position());
+        // Tags after the last ShowFrame make a frame of their own when one of them does something.
+        const bool partFrame = (controls && !last.tags.empty()) || last.label.has_value();
         timeline.complete = ended && !partFrame;
-        if (partFrame || timeline.frames.empty()) timeline.frames.push_back(std::move(frame));
+        if (partFrame || timeline.frames.empty()) timeline.frames.push_back(std::move(last));
     }
 
 private:
@@ -119,13 +92,6 @@ private:
         if (!parsed) return std::unexpected(parsed.error());
         // The first definition of an id stands; later ones are ignored.
         movie_.dictionary.try_emplace(id, std::move(*parsed));
-        return {};
-    }
-
-    template <typename T>
-    static Result<void> control(Frame& frame, Result<T> parsed) {
-        if (!parsed) return std::unexpected(parsed.error());
-        frame.tags.emplace_back(std::move(*parsed));
         return {};
     }
 
@@ -172,27 +138,14 @@ private:
                     jpegTables_ = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
                 return {};
             }
-            case tag::PlaceObject: return control(frame, parsePlaceObject(body, 1, version(), &movie_.problems));
-            case tag::PlaceObject2: return control(frame, parsePlaceObject(body, 2, version(), &movie_.problems));
-            case tag::PlaceObject3: return control(frame, parsePlaceObject(body, 3, version(), &movie_.problems));
-            case tag::RemoveObject: return control(frame, parseRemoveObject(body, 1));
-            case tag::RemoveObject2: return control(frame, parseRemoveObject(body, 2));
-            case tag::DoAction: return control(frame, parseDoAction(body, version()));
-            case tag::DoInitAction: return control(frame, parseDoInitAction(body, version()));
-            case tag::StartSound: return control(frame, parseStartSound(body, 1, version()));
-            case tag::StartSound2: return control(frame, parseStartSound(body, 2, version()));
-            case tag::SoundStreamHead:
-            case tag::SoundStreamHead2: return control(frame, parseSoundStreamHead(body));
-            case tag::SoundStreamBlock: return control(frame, parseSoundStreamBlock(body));
             case tag::ExportAssets: {
                 SWF_TRY(exports, parseExportAssets(body, version()));
                 for (auto& [exportedId, name] : exports.assets) movie_.exports.try_emplace(std::move(name), exportedId);
                 return {};
             }
-            case tag::SetBackgroundColor: {
+            case tag::SetBackgroundColor: {  // also a control tag of its frame
                 SWF_TRY(color, parseSetBackgroundColor(body));
                 if (!movie_.backgroundColor) movie_.backgroundColor = color.color;
-                frame.tags.emplace_back(color);
                 return {};
             }
             case tag::FrameLabel: {

@@ -15,7 +15,7 @@
 #include <QString>
 #include <optional>
 
-#include "swf/movie/TagCodes.h"
+#include "swf/format/TagCodes.h"
 
 namespace rv::swfwriter {
 

@@ -135,7 +135,9 @@ TEST(SoundParser, ExportedNamesNameCharactersAndTheFirstExportStands) {
     EXPECT_EQ(movie->exports.at(QString::fromUtf8("効果音")), 4);
 }
 
-TEST(SoundParser, CutShortTagsAreProblemsAndTheFrameGoesOn) {
+// Cut-short definitions are problems of the load; cut-short frame tags are left out when their
+// frame is first shown.
+TEST(SoundParser, CutShortTagsAreLeftOutAndTheFrameGoesOn) {
     w::Tags tags;
     w::SoundStart withEnvelope;
     withEnvelope.envelope = std::vector<w::EnvelopePoint>{{0, 1, 2}, {5, 6, 7}};
@@ -150,7 +152,7 @@ TEST(SoundParser, CutShortTagsAreProblemsAndTheFrameGoesOn) {
         .showFrame();
     const auto movie = loadWritten(tags);
     ASSERT_TRUE(movie);
-    EXPECT_EQ(movie->problems.size(), 4u);
+    EXPECT_EQ(movie->problems.size(), 2u);
     EXPECT_EQ(movie->character(1), nullptr);
     EXPECT_TRUE(movie->exports.empty());
     ASSERT_EQ(movie->timeline.frames.at(0).tags.size(), 1u);
