@@ -98,8 +98,8 @@ TEST_F(RenderTool, BenchPrintsOneLineOfFigures) {
                                 QStringLiteral("50x40"), path("bar.swf")});
     EXPECT_EQ(result.exitCode, 0);
     static const QRegularExpression line(QStringLiteral(
-        "^fps=\\d+\\.\\d cpu_ms_per_frame=\\d+\\.\\d{3} faults_per_frame=\\d+\\.\\d\\d load_ms=\\d+\\.\\d\\d "
-        "inflate_ms=\\d+\\.\\d\\d\n$"));
+        "^fps=\\d+\\.\\d cpu_ms_per_frame=\\d+\\.\\d{3} faults_per_frame=\\d+\\.\\d\\d load_ms=\\d+\\.\\d{4} "
+        "inflate_ms=\\d+\\.\\d{4}\n$"));
     EXPECT_TRUE(line.match(QString::fromUtf8(result.out)).hasMatch()) << result.out.constData();
 
     const ToolRun missing = run({QStringLiteral("--bench"), QStringLiteral("3"), path("missing.swf")});

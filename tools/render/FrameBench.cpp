@@ -97,8 +97,8 @@ QString benchLine(const BenchResult& result) {
         .arg(result.framesPerSecond, 0, 'f', 1)
         .arg(result.cpuMsPerFrame, 0, 'f', 3)
         .arg(result.faultsPerFrame, 0, 'f', 2)
-        .arg(result.loadMs, 0, 'f', 2)
-        .arg(result.inflateMs, 0, 'f', 2);
+        .arg(result.loadMs, 0, 'f', 4)
+        .arg(result.inflateMs, 0, 'f', 4);
 }
 
 }  // namespace rv::render_tool

@@ -187,7 +187,7 @@ namespace {
 QPointF pointerInParent(const DisplayObject& object) {
     const QPointF mouse = object.stage().mouse;
     if (!object.parent()) return mouse;
-    return stageTransformOf(*object.parent()).inverted().map(mouse);
+    return stageToLocalOf(*object.parent()).map(mouse);
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ Value getDisplayProperty(Activation& activation, DisplayObject& object, int inde
         case PropXMouse:
         case PropYMouse: {
             // In whole twips, as the player keeps positions.
-            const QPointF mouse = stageTransformOf(object).inverted().map(object.stage().mouse);
+            const QPointF mouse = stageToLocalOf(object).map(object.stage().mouse);
             return std::round(index == PropXMouse ? mouse.x() : mouse.y()) / 20;
         }
         default: return Value();

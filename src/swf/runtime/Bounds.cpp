@@ -8,6 +8,8 @@
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/ShapeObject.h"
 
+#include <cmath>
+
 namespace swf {
 namespace {
 
@@ -76,11 +78,25 @@ QRectF scriptBounds(const DisplayObject& object, const QTransform& toSpace) { re
 
 QRectF localBounds(const DisplayObject& object) { return boundsThrough(object, QTransform()); }
 
+namespace {
+
+// A matrix keeps its translation in whole twips, and so does every product or inverse of matrices
+// the player makes.
+QTransform withWholeTwips(const QTransform& t) {
+    return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), std::round(t.dx()), std::round(t.dy()));
+}
+
+}  // namespace
+
 QTransform stageTransformOf(const DisplayObject& object) {
-    QTransform transform = object.matrix.toTransform();
+    QTransform transform = withWholeTwips(object.matrix.toTransform());
     for (const DisplayObject* parent = object.parent(); parent; parent = parent->parent())
-        transform = transform * parent->matrix.toTransform();
+        transform = withWholeTwips(transform * parent->matrix.toTransform());
     return transform;
+}
+
+QTransform stageToLocalOf(const DisplayObject& object, bool* invertible) {
+    return withWholeTwips(stageTransformOf(object).inverted(invertible));
 }
 
 }  // namespace swf

@@ -16,7 +16,10 @@ QRectF boundsThrough(const DisplayObject& object, const QTransform& toSpace);
 // The bounds scripts are told: each clip's box in its own space is mapped to its parent's as a
 // box, level by level, so a turned child's box counts with all its corners.
 QRectF scriptBounds(const DisplayObject& object, const QTransform& toSpace);
-// The matrix from the object's coordinates to the stage's (all ancestors applied).
+// The matrix from the object's coordinates to the stage's (all ancestors applied), composed level
+// by level with translations kept in whole twips.
 QTransform stageTransformOf(const DisplayObject& object);
+// Its inverse, from the stage's coordinates to the object's, with its translation in whole twips.
+QTransform stageToLocalOf(const DisplayObject& object, bool* invertible = nullptr);
 
 }  // namespace swf

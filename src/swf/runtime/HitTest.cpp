@@ -159,7 +159,7 @@ private:
 bool hitsPoint(const DisplayObject& object, QPointF stagePoint, bool skipInvisible) {
     if (skipInvisible && !object.visible) return false;
     bool invertible = false;
-    const QTransform toLocal = stageTransformOf(object).inverted(&invertible);
+    const QTransform toLocal = stageToLocalOf(object, &invertible);
     return invertible && hitsLocal(object, toLocal.map(stagePoint), skipInvisible);
 }
 

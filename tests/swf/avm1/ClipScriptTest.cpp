@@ -420,6 +420,31 @@ TEST(ClipProperties, LocalToGlobalGivesWholeTwipsOfNumberPoints) {
     EXPECT_EQ(traceWithClip(moved, actions), (QStringList{"6.55", "1.5", "1.01", "1"}));
 }
 
+// The way back from the stage is a matrix too, and its translation is whole twips: 4198.49 twips
+// from the exact inverse, 4198.77 through the player's, so 209.95 px.
+TEST(ClipProperties, GlobalToLocalGoesThroughAMatrixOfWholeTwips) {
+    Placement turned = placement(1, 1, QStringLiteral("c"));
+    turned.matrix = {0.2265777587890625, 0.2265777587890625, 0.10565185546875, -0.10565185546875, 4000, 4000};
+    Actions actions;
+    actions.pushString("p").pushString("x").push(225.4).pushString("y").push(269.75).pushInt(2).op(InitObject);
+    actions.op(SetVariable);
+    callMethod(actions, "c", "globalToLocal", 1, [](Actions& a) { a.pushString("p").op(GetVariable); }).op(Pop);
+    actions.pushString("p").op(GetVariable).pushString("x").op(GetMember).op(Trace);
+    actions.pushString("p").op(GetVariable).pushString("y").op(GetMember).op(Trace);
+    EXPECT_EQ(traceWithClip(turned, actions), (QStringList{"210", "209.95"}));
+}
+
+// A path names getBounds' space from the clip; an empty or unknown one names none.
+TEST(ClipProperties, GetBoundsTakesTheSpaceByPath) {
+    Actions actions;
+    for (const char* path : {"/", "", "nothing"}) {
+        callMethod(actions, "c", "getBounds", 1, [&](Actions& a) { a.pushString(path); });
+        actions.pushString("xMin").op(GetMember).op(Trace);
+    }
+    EXPECT_EQ(traceWithClip(placement(1, 1, QStringLiteral("c")), actions),
+              (QStringList{"6710886.35", "undefined", "undefined"}));
+}
+
 // A clip that locks the root is _root to the code inside it; _lockroot reads as a boolean.
 TEST(ClipTargets, AClipThatLocksTheRootIsTheRootOfItsCode) {
     Actions actions;

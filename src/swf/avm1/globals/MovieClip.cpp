@@ -185,9 +185,13 @@ Value getBounds(Activation& activation, Object* self, std::span<const Value> arg
     if (!object) return Value();
     QTransform toSpace;
     if (!args.empty()) {
-        DisplayObject* space = displayOf(args[0].objectOrNull());
+        // A path names the space from this clip, as tellTarget would.
+        Object* named = args[0].isString() && !args[0].asString().isEmpty()
+                            ? activation.resolveTargetFrom(self, args[0].asString())
+                            : args[0].objectOrNull();
+        DisplayObject* space = displayOf(named);
         if (!space) return Value();
-        toSpace = stageTransformOf(*object) * stageTransformOf(*space).inverted();
+        toSpace = stageTransformOf(*object) * stageToLocalOf(*space);
     }
     QRectF bounds = scriptBounds(*object, toSpace);
     Object* result = activation.vm().newObject();
@@ -222,7 +226,7 @@ Value localToGlobal(Activation& activation, Object* self, std::span<const Value>
 
 Value globalToLocal(Activation& activation, Object* self, std::span<const Value> args) {
     if (DisplayObject* object = displayOf(self))
-        mapPoint(activation, arg(args, 0), stageTransformOf(*object).inverted());
+        mapPoint(activation, arg(args, 0), stageToLocalOf(*object));
     return Value();
 }
 

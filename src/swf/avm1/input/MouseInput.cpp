@@ -22,7 +22,7 @@ namespace {
 int caretIndexAt(const EditTextObject& field, QPointF stagePoint) {
     const text::TextLayout& layout = field.layout();
     if (layout.lines.empty()) return 0;
-    const QPointF local = stageTransformOf(field).inverted().map(stagePoint);
+    const QPointF local = stageToLocalOf(field).map(stagePoint);
     const Rect box = field.bounds();
     const auto top = static_cast<std::size_t>(std::clamp<int>(field.scroll(), 1, int(layout.lines.size())) - 1);
     const double dy = layout.lines[top].top - layout.lines.front().top;
