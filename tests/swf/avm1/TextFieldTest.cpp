@@ -290,6 +290,21 @@ TEST(TextField, DefinedFieldShowsAPathVariable) {
     EXPECT_EQ(traceOfMovie(tags, 8, 2), QStringList{"42"});
 }
 
+// A field in a button shows a variable of the timeline the button is on.
+TEST(TextField, AFieldInAButtonShowsAVariableOfTheButtonsTimeline) {
+    w::EditTextDefinition field;
+    field.variableName = "label";
+    field.initialText = "from the field";
+    w::ButtonRecord record;
+    record.character = 2;
+    ScriptSteps second;
+    second.trace(str("label"));
+    w::Tags tags;
+    tags.defineEditText(2, field).defineButton2(3, {false, {record}, {}});
+    tags.placeObject2(placed(3, QStringLiteral("button"))).showFrame().doAction(second).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags, 8, 2), QStringList{"from the field"});
+}
+
 // A single-line field reads paragraphs as breaks only in movies before SWF 7.
 TEST(TextField, SingleLineFieldsBreakAtParagraphsBeforeSwf7) {
     ScriptSteps s = withField();
