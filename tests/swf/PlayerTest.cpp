@@ -278,6 +278,16 @@ TEST(Player, PlacementsNamingUnknownCharactersAreIgnored) {
     EXPECT_EQ(describe(player.root()), "3:1@0");
 }
 
+// A taken depth keeps its object, and the player's debugging output says so among the traces.
+TEST(Player, PlacingOnATakenDepthKeepsTheObjectThereAndWarns) {
+    swf::Player player(MovieBuilder().root({frame({place(1, kShape, 30), place(1, kShape, 60)})}));
+    QStringList lines;
+    player.setTraceSink([&](const QString& line) { lines << line; });
+    player.tick();
+    EXPECT_EQ(describe(player.root()), "1:1@30");
+    EXPECT_EQ(lines, QStringList{"Warning: Failed to place object at depth 1."});
+}
+
 TEST(Player, MoveReplacesTheCharacterAndKeepsOtherProperties) {
     swf::PlaceObject replace;
     replace.move = true;

@@ -202,8 +202,12 @@ void MovieClip::place(const PlaceObject& placement, int frame) {
         if (existing) applyPlacement(*existing, placement);
         return;
     }
-    // A depth that is taken keeps its object; a move onto an empty depth places, as players do.
-    if (existing) return;
+    // A depth that is taken keeps its object (the player's debugging output says so among the
+    // trace lines); a move onto an empty depth places, as players do.
+    if (existing) {
+        stage().host().trace(QStringLiteral("Warning: Failed to place object at depth %1.").arg(placement.depth));
+        return;
+    }
     placeNew(placement, frame);
 }
 
