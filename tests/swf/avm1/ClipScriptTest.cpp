@@ -31,6 +31,8 @@ enum Op : uint8_t {
     InitObject = 0x43,
     NewMethod = 0x53,
     InitArray = 0x42,
+    StrictEquals = 0x66,
+    Equals2 = 0x49,
 };
 
 Placement placement(uint16_t depth, uint16_t character, std::optional<QString> name = {}) {
@@ -443,6 +445,26 @@ TEST(ClipProperties, GetBoundsTakesTheSpaceByPath) {
     }
     EXPECT_EQ(traceWithClip(placement(1, 1, QStringLiteral("c")), actions),
               (QStringList{"6710886.35", "undefined", "undefined"}));
+}
+
+// A clip reference is its target path: two clips of one name are equal, whatever their depths.
+TEST(ClipTargets, ClipsOfTheSamePathAreEqual) {
+    Actions actions;
+    const std::pair<const char*, int> clips[] = {{"twin", 1}, {"twin", 2}, {"other", 3}};
+    for (const auto& [name, depth] : clips)
+        callMethod(actions, "_root", "createEmptyMovieClip", 2, [&](Actions& a) { a.pushInt(depth).pushString(name); })
+            .op(Pop);
+    const auto atDepth = [&](int depth) {
+        callMethod(actions, "_root", "getInstanceAtDepth", 1, [&](Actions& a) { a.pushInt(depth); });
+    };
+    for (const uint8_t op : {StrictEquals, Equals2})
+        for (const int other : {2, 3}) {
+            atDepth(1);
+            atDepth(other);
+            actions.op(op).op(Trace);
+        }
+    EXPECT_EQ(traceOfMovie(Tags().doAction(actions).showFrame().end()),
+              (QStringList{"true", "false", "true", "false"}));
 }
 
 // A clip that locks the root is _root to the code inside it; _lockroot reads as a boolean.

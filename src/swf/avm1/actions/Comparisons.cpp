@@ -1,6 +1,7 @@
 #include "swf/avm1/actions/Comparisons.h"
 
 #include "swf/avm1/Activation.h"
+#include "swf/avm1/DisplayProperties.h"
 #include "swf/avm1/object/StageObject.h"
 
 #include <cmath>
@@ -15,13 +16,23 @@ double numberForComparison(Activation& activation, const Value& primitive) {
     return primitive.isObject() ? std::nan("") : activation.toNumber(primitive);
 }
 
+// A reference to a clip is its target path: two clips that have the same path are equal.
+bool sameClipPath(Object* a, Object* b) {
+    auto* clipA = dynamic_cast<StageObject*>(a);
+    auto* clipB = dynamic_cast<StageObject*>(b);
+    const DisplayObject* displayA = clipA ? clipA->display() : nullptr;
+    const DisplayObject* displayB = clipB ? clipB->display() : nullptr;
+    return displayA && displayB && dotPath(*displayA) == dotPath(*displayB);
+}
+
 }  // namespace
 
 bool strictlyEqual(const Value& a, const Value& b) {
     // The player takes NaN for equal to itself.
     if (a.isNumber() && b.isNumber())
         return a.asNumber() == b.asNumber() || (std::isnan(a.asNumber()) && std::isnan(b.asNumber()));
-    return a == b;
+    if (a == b) return true;
+    return a.isObject() && b.isObject() && sameClipPath(a.asObject(), b.asObject());
 }
 
 Value lessThan(Activation& activation, const Value& a, const Value& b) {
