@@ -40,7 +40,9 @@ public:
             start = i + 1;
         }
         // An empty text has its line for the caret but no height.
-        out_.textHeight = text_.isEmpty() ? 0 : top_ - kGutter;
+        // The leading after the last of several lines does not count.
+        const double lastLeading = out_.lines.size() > 1 ? out_.lines.back().leading : 0;
+        out_.textHeight = text_.isEmpty() ? 0 : top_ - kGutter - lastLeading;
         return std::move(out_);
     }
 
@@ -227,11 +229,13 @@ private:
         auto take = [&](const FontFace* face, double size) {
             if (!face) return;
             const double scale = size / face->unitsPerEm();
-            // The system's fonts rise a whole number of pixels above the baseline, rounded up.
-            double ascent = face->ascent() * scale;
-            if (!face->embeddedFont()) ascent = std::ceil(ascent / kTwipsPerPixel) * kTwipsPerPixel;
-            line.ascent = std::max(line.ascent, ascent);
-            line.descent = std::max(line.descent, face->descent() * scale);
+            // A movie's own fonts measure whole twips, the fraction dropped; the system's fonts
+            // rise a whole number of pixels above the baseline, rounded up.
+            const bool embedded = face->embeddedFont();
+            const double ascent = face->ascent() * scale, descent = face->descent() * scale;
+            line.ascent = std::max(line.ascent, embedded ? std::floor(ascent)
+                                                         : std::ceil(ascent / kTwipsPerPixel) * kTwipsPerPixel);
+            line.descent = std::max(line.descent, embedded ? std::floor(descent) : descent);
         };
         for (std::size_t k = start; k < end; ++k) take(items[k].face, items[k].size);
         if (start == end) take(faceFor(*paragraphFormat_), paragraphFormat_->size.value_or(12) * kTwipsPerPixel);

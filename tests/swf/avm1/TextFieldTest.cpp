@@ -112,12 +112,13 @@ TEST(TextField, SizesOfTheText) {
     ScriptSteps s = withField();
     s.set(str("tf.text"), str("abcd"));
     s.trace(str("tf.textWidth")).trace(str("tf.textHeight")).trace(str("tf.length"));
-    // Sized to its text: 40 pixels of text and the 2-pixel gutters.
+    // Sized to its text: 40 pixels of text and the 2-pixel gutters. The font's ascent and descent
+    // at 10 pixels (156.25 and 43.75 twips) count in whole twips: the line is 199 twips tall.
     s.set(str("tf.autoSize"), str("left"));
     s.trace(str("tf._width")).trace(str("tf._height"));
     s.set(str("tf.text"), str("abcdefgh"));
     s.trace(str("tf._width"));
-    EXPECT_EQ(trace(s), (QStringList{"40", "20", "4", "44", "24", "84"}));
+    EXPECT_EQ(trace(s), (QStringList{"40", "19", "4", "44", "23.95", "84"}));
 }
 
 // textWidth and textHeight are whole pixels, the fraction dropped.

@@ -1,5 +1,6 @@
 // Layout with a font of box glyphs whose advances are known: at 20 pixels every character is
-// 200 twips wide and every line 400 twips tall (ascent 312.5, descent 87.5) plus its leading.
+// 200 twips wide and every line 399 twips tall plus its leading (the font's ascent of 312.5 and
+// descent of 87.5 count in whole twips).
 #include "../TextFixtures.h"
 #include "../WrittenMovie.h"
 #include "swf/text/CachedLayout.h"
@@ -15,7 +16,7 @@ using namespace testing_swf;
 using namespace swf::text;
 
 constexpr double kChar = 200;
-constexpr double kLine = 400;
+constexpr double kLine = 399;
 
 class TextLayoutTest : public testing::Test {
 protected:
@@ -51,7 +52,7 @@ protected:
 };
 
 // Text in the system's fonts stands its baseline a whole number of pixels below the line's top:
-// the font's ascent at the text's size, rounded up. Embedded fonts keep their exact ascent.
+// the font's ascent at the text's size, rounded up. Embedded fonts rise whole twips.
 TEST_F(TextLayoutTest, DeviceTextAscentIsRoundedUpToWholePixels) {
     const LayoutOptions device{1000, false, true, false, false};
     for (const double size : {11.0, 13.0, 42.0}) {
@@ -66,7 +67,7 @@ TEST_F(TextLayoutTest, DeviceTextAscentIsRoundedUpToWholePixels) {
         EXPECT_GE(l.lines[0].ascent, exact) << size;
         EXPECT_LT(l.lines[0].ascent - exact, 20) << size;
     }
-    EXPECT_DOUBLE_EQ(layout(QStringLiteral("a"), 5).lines[0].ascent, 312.5);
+    EXPECT_DOUBLE_EQ(layout(QStringLiteral("a"), 5).lines[0].ascent, 312);
 }
 
 // A movie's own font advances by whole twips: glyphs 513/1024 of a 400-twip em wide take 200.
@@ -80,12 +81,16 @@ TEST_F(TextLayoutTest, EmbeddedGlyphsAdvanceByWholeTwips) {
     EXPECT_EQ(l.lines[0].carets[3] - l.lines[0].carets[2], 200);
 }
 
-// Spaces that end a line count in the text's width; an empty text has no height.
+// Spaces that end a line count in the text's width; an empty text has no height, and the leading
+// after the last line counts only when it is the only one.
 TEST_F(TextLayoutTest, SizeOfTheText) {
     EXPECT_EQ(layout(QStringLiteral("ab  "), 10).textWidth, 4 * kChar);
     EXPECT_EQ(layout(QStringLiteral("  "), 10).textWidth, 2 * kChar);
     EXPECT_EQ(layout(QString(), 10).textHeight, 0);
     EXPECT_EQ(layout(QStringLiteral(" "), 10).textHeight, kLine);
+    TextFormat spaced = format();
+    spaced.leading = 3;
+    EXPECT_EQ(layout(QStringLiteral("a"), 10, spaced).textHeight, kLine + 60);  // a single line keeps its leading
     ASSERT_EQ(layout(QString(), 10).lines.size(), 1u) << "the caret's line stays";
 }
 
@@ -144,8 +149,8 @@ TEST_F(TextLayoutTest, AlignMarginsIndentAndLeading) {
         EXPECT_DOUBLE_EQ(l.lines[1].left, c.secondLeft);
         EXPECT_DOUBLE_EQ(l.lines[0].top, kGutter);
         EXPECT_DOUBLE_EQ(l.lines[1].top, kGutter + kLine + 60);
-        EXPECT_DOUBLE_EQ(l.runs[0].baseline, kGutter + 312.5);
-        EXPECT_DOUBLE_EQ(l.textHeight, 2 * (kLine + 60));
+        EXPECT_DOUBLE_EQ(l.runs[0].baseline, kGutter + 312);
+        EXPECT_DOUBLE_EQ(l.textHeight, 2 * kLine + 60);  // the last line's leading does not count
     }
 }
 
