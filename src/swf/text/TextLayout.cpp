@@ -189,8 +189,11 @@ private:
         line.left = kGutter + left + offset;
         line.top = top_;
         top_ += line.height();
-        // Spaces at the end of a line count in the text's width, though alignment ignores them.
-        out_.textWidth = std::max(out_.textWidth, left + measured.full);
+        // The text's width leaves out margins and indents. Spaces that end a paragraph count in
+        // it, and so does the space a left-aligned line wraps at; other alignments drop that one.
+        const bool leftAligned = paragraphFormat_->align.value_or(TextAlign::Left) == TextAlign::Left;
+        const bool endsParagraph = end == items.size();
+        out_.textWidth = std::max(out_.textWidth, leftAligned || endsParagraph ? measured.full : measured.inked);
         placeGlyphs(items, start, end, measured.advances, extraPerSpace, line);
         out_.lines.push_back(std::move(line));
     }

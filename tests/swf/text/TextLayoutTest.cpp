@@ -94,6 +94,30 @@ TEST_F(TextLayoutTest, SizeOfTheText) {
     ASSERT_EQ(layout(QString(), 10).lines.size(), 1u) << "the caret's line stays";
 }
 
+// The text's width leaves out margins and indents; the space a line wraps at counts in it only
+// when the text is aligned left, while spaces ending a paragraph always count.
+TEST_F(TextLayoutTest, WidthOfWrappedText) {
+    struct Case {
+        swf::TextAlign align;
+        double leftMargin;
+        QString text;
+        double width;
+    };
+    const Case cases[] = {
+        {swf::TextAlign::Left, 0, QStringLiteral("abc def"), 4 * kChar},
+        {swf::TextAlign::Left, 2, QStringLiteral("abc def"), 4 * kChar},
+        {swf::TextAlign::Right, 0, QStringLiteral("abc def"), 3 * kChar},
+        {swf::TextAlign::Center, 0, QStringLiteral("abc def"), 3 * kChar},
+        {swf::TextAlign::Right, 0, QStringLiteral("ab  "), 4 * kChar},
+    };
+    for (const Case& c : cases) {
+        TextFormat f = format();
+        f.align = c.align;
+        f.leftMargin = c.leftMargin;
+        EXPECT_EQ(layout(c.text, 5, f).textWidth, c.width) << static_cast<int>(c.align) << " " << c.text.toStdString();
+    }
+}
+
 TEST_F(TextLayoutTest, LineBreaking) {
     using Ranges = std::vector<std::pair<int, int>>;
     struct Case {
