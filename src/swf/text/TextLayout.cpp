@@ -100,10 +100,13 @@ private:
         return width;
     }
 
+    // A tab past the last of the paragraph's own stops moves nothing.
     double nextTabStop(double x) const {
-        for (const double stop : paragraphFormat_->tabStops.value_or(std::vector<double>{}))
+        const auto& stops = paragraphFormat_->tabStops;
+        if (!stops || stops->empty()) return (std::floor(x / kDefaultTabStop) + 1) * kDefaultTabStop;
+        for (const double stop : *stops)
             if (stop * kTwipsPerPixel > x) return stop * kTwipsPerPixel;
-        return (std::floor(x / kDefaultTabStop) + 1) * kDefaultTabStop;
+        return x;
     }
 
     // Where the line that starts at `lineStart` ends: at the last break before the item that

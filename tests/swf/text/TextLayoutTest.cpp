@@ -118,6 +118,16 @@ TEST_F(TextLayoutTest, WidthOfWrappedText) {
     }
 }
 
+// Tabs go to the paragraph's own stops, or every 36 pixels when it has none; a tab past the
+// last of its own stops moves nothing.
+TEST_F(TextLayoutTest, TabStops) {
+    const QString text = QStringLiteral("a\tb\tc");
+    EXPECT_EQ(layout(text, 100).textWidth, 2 * 720 + kChar);
+    TextFormat f = format();
+    f.tabStops = std::vector<double>{15};
+    EXPECT_EQ(layout(text, 100, f).textWidth, 300 + 2 * kChar);
+}
+
 TEST_F(TextLayoutTest, LineBreaking) {
     using Ranges = std::vector<std::pair<int, int>>;
     struct Case {
