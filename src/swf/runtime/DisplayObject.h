@@ -116,7 +116,8 @@ public:
     std::optional<QRectF> scrollRect;
     // Set by scripts: a scale-9 grid (own coordinates, twips) that replaces the character's.
     std::optional<QRectF> scale9Grid;
-    // Set once a script moved, scaled or rotated the object: the timeline no longer moves it.
+    // Set once a script moved, scaled, rotated or coloured the object: the timeline no longer
+    // moves or colours it.
     bool transformedByScript = false;
 
     // Scale and rotation as scripts see them, kept apart from the matrix so that setting one keeps

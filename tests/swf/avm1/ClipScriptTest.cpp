@@ -1,6 +1,7 @@
 // What scripts do with clips and timelines, end to end: instance names, depths, goto and
 // rewind, targets, masks, which clip a function's code acts on, and what they draw.
 #include "ScriptRun.h"
+#include "ScriptSteps.h"
 #include "swf/runtime/BitmapObject.h"
 #include "swf/runtime/DynamicDrawing.h"
 #include "swf/runtime/MovieClip.h"
@@ -445,6 +446,30 @@ TEST(ClipProperties, GetBoundsTakesTheSpaceByPath) {
     }
     EXPECT_EQ(traceWithClip(placement(1, 1, QStringLiteral("c")), actions),
               (QStringList{"6710886.35", "undefined", "undefined"}));
+}
+
+// A clip a script coloured is left alone by the timeline: a later move does not move it.
+TEST(ClipProperties, AClipColouredByAScriptNoLongerFollowsTheTimeline) {
+    for (const bool setRgb : {true, false}) {
+        rv::test::ScriptSteps colour;
+        colour.makeNew(QStringLiteral("col"), QStringLiteral("Color"), {rv::test::Ref{QStringLiteral("c")}});
+        if (setRgb)
+            colour.run(QStringLiteral("col"), QStringLiteral("setRGB"), {255.0});
+        else
+            colour.run(QStringLiteral("col"), QStringLiteral("setTransform"), {rv::test::Ref{QStringLiteral("col")}});
+        rv::test::ScriptSteps check;
+        check.trace(QStringLiteral("c._x"));
+        Placement moved;
+        moved.depth = 1;
+        moved.move = true;
+        moved.matrix = rv::swfwriter::Matrix::translation(2000, 0);
+        Tags empty;
+        empty.showFrame().end();
+        Tags tags;
+        tags.defineSprite(1, empty).placeObject2(placement(1, 1, QStringLiteral("c"))).doAction(colour).showFrame();
+        tags.placeObject2(moved).doAction(check).showFrame().end();
+        EXPECT_EQ(traceOfMovie(tags, 8, 2), QStringList{"0"}) << setRgb;
+    }
 }
 
 // A clip reference is its target path: two clips of one name are equal, whatever their depths.

@@ -36,6 +36,7 @@ Value setRGB(Activation& activation, Object* self, std::span<const Value> args) 
     ct.rAdd = static_cast<std::int16_t>((rgb >> 16) & 0xFF);
     ct.gAdd = static_cast<std::int16_t>((rgb >> 8) & 0xFF);
     ct.bAdd = static_cast<std::int16_t>(rgb & 0xFF);
+    object->transformedByScript = true;
     return Value();
 }
 
@@ -74,6 +75,7 @@ Value setTransform(Activation& activation, Object* self, std::span<const Value> 
         own(channel.percent, [&](double percent) { ct.*channel.mult = wrap16(percent * 256 / 100); });
         own(channel.offset, [&](double offset) { ct.*channel.add = wrap16(offset); });
     }
+    object->transformedByScript = true;
     return Value();
 }
 
