@@ -448,6 +448,26 @@ TEST(ClipProperties, GetBoundsTakesTheSpaceByPath) {
               (QStringList{"6710886.35", "undefined", "undefined"}));
 }
 
+// An attached clip already holds what its first frame places when its initial properties are set:
+// _width scales that.
+TEST(ClipProperties, AttachMovieSizesTheClipByItsInitialProperties) {
+    rv::swfwriter::Shape square;
+    square.fills = {rv::swfwriter::FillStyle::solid({255, 0, 0, 255})};
+    square.fill1(1).rectangle({0, 400, 0, 400});
+    Tags symbol;
+    symbol.placeObject2(placement(1, 1)).showFrame().end();
+    rv::test::ScriptSteps script;
+    script.makeNew(QStringLiteral("init"), QStringLiteral("Object"));
+    script.set(QStringLiteral("init._width"), 40.0);
+    script.run(QStringLiteral("_root"), QStringLiteral("attachMovie"),
+               {QStringLiteral("icon"), QStringLiteral("a"), 1.0, rv::test::Ref{QStringLiteral("init")}});
+    script.trace(QStringLiteral("a._width")).trace(QStringLiteral("a._height"));
+    Tags tags;
+    tags.defineShape(1, square, 1).defineSprite(2, symbol).exportAssets({{2, QStringLiteral("icon")}});
+    tags.doAction(script).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags), (QStringList{"40", "20"}));
+}
+
 // A clip a script coloured is left alone by the timeline: a later move does not move it.
 TEST(ClipProperties, AClipColouredByAScriptNoLongerFollowsTheTimeline) {
     for (const bool setRgb : {true, false}) {

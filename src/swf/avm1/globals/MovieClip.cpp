@@ -130,11 +130,14 @@ Value attachMovie(Activation& activation, Object* self, std::span<const Value> a
     child->name = name;
     clip->insertChild(*depth, created);
     StageObject* object = activation.vm().objectFor(*child);
+    // The clip holds what its first frame places before its initial properties are set (its
+    // _width scales that) and before its class's constructor runs.
+    child->enterFirstFrame();
+    if (child->removed()) return Value(object);
     if (Object* init = arg(args, 3).objectOrNull())
         for (const Property& property : init->own().inOrder())
             if (!(property.flags & DontEnum)) activation.setMember(Value(object), property.name, property.value);
     activation.vm().objectCreated(*child, nullptr);
-    if (!child->removed()) child->enterFirstFrame();
     return Value(object);
 }
 
