@@ -148,11 +148,34 @@ void Interpreter::objectCreated(DisplayObject& object, const PlaceObject* placem
 }
 
 void Interpreter::objectRemoved(DisplayObject& object) {
-    StageObject* stageObject = objectFor(object);
-    stageObject->rememberPath();
     if (input.focus.get())
         ScriptCall(*this).guarded([&](Activation& activation) { dropFocusFrom(activation, object); });
-    queue_.push_back({stageObject, false, nullptr, ClipUnload, QStringLiteral("onUnload"), object.shared_from_this()});
+    // The clips inside leave with it, and are unloaded after it.
+    std::vector<DisplayObject*> leaving;
+    collectClips(object, leaving);
+    for (DisplayObject* gone : leaving) {
+        if (gone != &object && gone->kind() != DisplayKind::MovieClip) continue;
+        StageObject* stageObject = objectFor(*gone);
+        stageObject->rememberPath();
+        queue_.push_back({stageObject, false, nullptr, ClipUnload, QStringLiteral("onUnload"), gone->shared_from_this()});
+    }
+}
+
+bool Interpreter::awaitsUnload(const DisplayObject& object) {
+    std::vector<DisplayObject*> clips;
+    collectClips(const_cast<DisplayObject&>(object), clips);
+    return std::ranges::any_of(clips, [&](DisplayObject* clip) {
+        if (clip->kind() != DisplayKind::MovieClip) return false;
+        StageObject* stageObject = objectFor(*clip);
+        if (std::ranges::any_of(stageObject->clipActions,
+                                [](const ClipAction& handler) { return handler.events & ClipUnload; }))
+            return true;
+        // Looked up without running getters: asking must not run scripts.
+        const bool caseSensitive = static_cast<const MovieClip*>(clip)->swfVersion() >= 7;
+        for (const Object* o = stageObject; o; o = o->proto())
+            if (o->own().find(QStringLiteral("onUnload"), caseSensitive)) return true;
+        return false;
+    });
 }
 
 void Interpreter::queueClipEvent(DisplayObject& object, std::uint32_t event, const QString& method) {
@@ -188,6 +211,7 @@ void Interpreter::runQueue() {
             queue_.clear();
         }
     }
+    stage_.finishRemovals();
 }
 
 void Interpreter::runQueued(const Queued& item) {

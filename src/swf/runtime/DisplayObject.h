@@ -73,6 +73,9 @@ public:
 constexpr int kScriptDepthOffset = 16384;
 // The highest depth scripts can put a clip at (in script depths).
 constexpr int kMaxScriptDepth = 2130690044;
+// A clip its timeline removed while a handler awaits its unload waits at script depth
+// -32769 - depth, under everything else, until it goes.
+constexpr int kUnloadingDepth = -32769 + kScriptDepthOffset;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
@@ -90,6 +93,7 @@ public:
     int depth() const { return depth_; }              // the container's depth (timeline depths as stored)
     std::uint64_t serial() const { return serial_; }  // creation order, unique in the stage
     bool removed() const { return removed_; }         // taken off the display tree
+    bool unloading() const { return unloading_; }     // removed by its timeline, told so, still shown
 
     // The root of the tree this object is in (a level), or this object when it has no parent.
     const DisplayObject& topmost() const;
@@ -151,6 +155,7 @@ private:
     int depth_ = 0;
     std::uint64_t serial_;
     bool removed_ = false;
+    bool unloading_ = false;
     mutable ScriptTransform transform_;
     mutable bool transformValid_ = false;
     std::weak_ptr<DisplayObject> scriptMask_;

@@ -62,11 +62,29 @@ void MovieClip::removeChild(int depth) {
     const auto it = children_.find(depth);
     if (it == children_.end()) return;
     std::shared_ptr<DisplayObject> child = it->second;
-    stage().hooks().objectRemoved(*child);
+    if (!child->unloading_) stage().hooks().objectRemoved(*child);
     // The hooks may have moved or removed the child; take it off wherever it is now.
     const auto now = children_.find(child->depth_);
     if (now != children_.end() && now->second == child) children_.erase(now);
     detach(*child);
+}
+
+void MovieClip::removeByTimeline(int depth) {
+    const auto it = children_.find(depth);
+    if (it == children_.end()) return;
+    std::shared_ptr<DisplayObject> child = it->second;
+    if (!stage().hooks().awaitsUnload(*child)) return removeChild(depth);
+    child->unloading_ = true;
+    stage().hooks().objectRemoved(*child);
+    // The hooks may have moved or removed the child; park it wherever it is now.
+    const auto now = children_.find(child->depth_);
+    if (now == children_.end() || now->second != child) return;
+    children_.erase(now);
+    const int parked = kUnloadingDepth - depth;
+    removeChild(parked);
+    child->depth_ = parked;
+    children_[parked] = child;
+    stage().removeAfterScripts(child);
 }
 
 void MovieClip::detach(DisplayObject& child) {
@@ -165,7 +183,7 @@ void MovieClip::applyTag(const ControlTag& tag, int frame, bool withActions) {
     if (const auto* placement = std::get_if<PlaceObject>(&tag)) {
         place(*placement, frame);
     } else if (const auto* remove = std::get_if<RemoveObject>(&tag)) {
-        removeChild(remove->depth);
+        removeByTimeline(remove->depth);
     } else if (const auto* action = std::get_if<DoAction>(&tag)) {
         if (withActions) stage().hooks().frameActions(*this, action->actions);
     } else if (const auto* sound = std::get_if<StartSound>(&tag)) {

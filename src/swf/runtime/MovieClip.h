@@ -50,6 +50,9 @@ public:
     void insertChild(int depth, std::shared_ptr<DisplayObject> child);
     // Takes the child at `depth` off the tree (unload handlers are told). Nothing there: no-op.
     void removeChild(int depth);
+    // RemoveObject: as removeChild, except that a child whose unload a handler awaits is moved
+    // below every timeline and script depth and stays until the stage's queued scripts have run.
+    void removeByTimeline(int depth);
     // Moves the child at `from` to `to`, exchanging places with whatever is there.
     void swapChildren(int from, int to);
     // Children in the order their frames run: the most recently created first.

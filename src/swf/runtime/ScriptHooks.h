@@ -21,6 +21,12 @@ public:
     virtual void objectCreated(DisplayObject& object, const PlaceObject* placement) = 0;
     // A display object is being taken off the tree (it and its children are still in place).
     virtual void objectRemoved(DisplayObject& object) = 0;
+    // Whether a handler waits for the object, or a clip inside it, to unload. Such an object that
+    // its timeline removes stays until the scripts then queued have run.
+    virtual bool awaitsUnload(const DisplayObject& object) {
+        (void)object;
+        return false;
+    }
 };
 
 // Hooks that ignore everything: a stage without scripts.

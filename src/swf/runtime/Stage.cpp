@@ -94,4 +94,11 @@ bool Stage::claimInitActions(const Movie& movie, std::uint16_t spriteId) {
     return initActionsRun_.insert({&movie, spriteId}).second;
 }
 
+void Stage::finishRemovals() {
+    std::vector<std::weak_ptr<DisplayObject>> leaving = std::move(unloading_);
+    unloading_.clear();
+    for (const auto& weak : leaving)
+        if (const auto object = weak.lock(); object && object->parent()) object->parent()->removeChild(object->depth());
+}
+
 }  // namespace swf

@@ -97,6 +97,11 @@ public:
     std::uint64_t tick() const { return tick_; }
     void beginTick() { ++tick_; }
 
+    // Objects their timelines removed while handlers await their unload: they go once the
+    // scripts queued meanwhile have run (finishRemovals).
+    void removeAfterScripts(const std::shared_ptr<DisplayObject>& object) { unloading_.push_back(object); }
+    void finishRemovals();
+
     // DoInitAction runs once per sprite definition; true the first time it is asked for.
     bool claimInitActions(const Movie& movie, std::uint16_t spriteId);
 
@@ -128,6 +133,7 @@ private:
     mutable ShapeCache shapes_;
     std::set<std::pair<const Movie*, std::uint16_t>> initActionsRun_;
     std::uint64_t tick_ = 0;
+    std::vector<std::weak_ptr<DisplayObject>> unloading_;
     std::uint64_t lastSerial_ = 0;
     std::uint64_t lastInstanceName_ = 0;
     std::size_t liveObjects_ = 0;

@@ -749,3 +749,24 @@ TEST(ClipEvents, UnloadHandlersOfARemovedClipRunToTheirEnd) {
     tags.defineSprite(2, sprite).placeObject2(kid).doAction(root).showFrame().removeObject2(1).showFrame().end();
     EXPECT_EQ(traceOfMovie(tags, 8, 2), (QStringList{"event", "event end", "method", "method end"}));
 }
+
+// A clip that its timeline removes, with a clip inside awaiting its unload, stays where scripts
+// find it until the scripts queued with the removal have run; the clip inside is unloaded too.
+TEST(ClipEvents, AClipWhoseUnloadIsAwaitedStaysUntilTheFramesScriptsRan) {
+    Actions unload;
+    unload.trace("inner unloaded");
+    Placement inner = placement(1, 2, "inner");
+    inner.clipActions.push_back({0x4, 0, unload});
+    Tags empty;
+    empty.showFrame().end();
+    Tags outer;
+    outer.placeObject2(inner).showFrame().end();
+    Actions second;
+    traceVariable(second, "outer");
+    Actions third;
+    traceVariable(third, "outer");
+    Tags tags;
+    tags.defineSprite(2, empty).defineSprite(3, outer).placeObject2(placement(1, 3, "outer")).showFrame();
+    tags.removeObject2(1).doAction(second).showFrame().doAction(third).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags, 8, 3), (QStringList{"inner unloaded", "_level0.outer", "undefined"}));
+}
