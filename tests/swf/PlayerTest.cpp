@@ -254,6 +254,25 @@ TEST(Player, TraceLinesGoToTheSink) {
     EXPECT_EQ(lines, (QStringList{"hi", "hi"}));
 }
 
+// Push `text`, Trace.
+std::vector<std::uint8_t> traceText(const std::string& text) {
+    std::vector<std::uint8_t> bytes{0x96, static_cast<std::uint8_t>(text.size() + 2), 0, 0};
+    for (const char c : text) bytes.push_back(static_cast<std::uint8_t>(c));
+    for (const std::uint8_t b : {0x00, 0x26, 0x00}) bytes.push_back(b);
+    return bytes;
+}
+
+// Looping back remakes the sprite; the root's frame actions still run before the sprite's.
+TEST(Player, LoopingBackRunsTheFramesActionsBeforeThoseOfTheClipsItRemakes) {
+    MovieBuilder b;
+    b.sprite(10, {frame({actions(traceText("sprite"))})});
+    swf::Player player(b.root({frame({actions(traceText("root")), place(1, 10)}), frame({removeAt(1)})}));
+    QStringList lines;
+    player.setTraceSink([&](const QString& line) { lines << line; });
+    for (int i = 0; i < 3; ++i) player.tick();
+    EXPECT_EQ(lines, (QStringList{"root", "sprite", "root", "sprite"}));
+}
+
 int nestingDepth(const swf::MovieClip& clip) {
     int deepest = 0;
     for (const auto& [depth, object] : clip.children())

@@ -160,12 +160,16 @@ void MovieClip::gotoFrame(int frame, bool withActions) {
         }
         return;
     }
+    // The frame's own actions are queued before those of the clips the rewind makes anew, as
+    // when the frame was first entered.
+    const FrameTags& tags = timeline_->frames[static_cast<std::size_t>(frame)].tags;
+    if (withActions)
+        for (const ControlTag& tag : tags)
+            if (const auto* action = std::get_if<DoAction>(&tag)) stage().hooks().frameActions(*this, action->actions);
     rewindTo(frame);
     if (!withActions) return;
-    for (const ControlTag& tag : timeline_->frames[static_cast<std::size_t>(frame)].tags) {
-        if (const auto* action = std::get_if<DoAction>(&tag)) stage().hooks().frameActions(*this, action->actions);
+    for (const ControlTag& tag : tags)
         if (const auto* sound = std::get_if<StartSound>(&tag)) stage().sounds().startSound(*this, *sound);
-    }
 }
 
 void MovieClip::applyFrame(int frame, bool withActions) {
