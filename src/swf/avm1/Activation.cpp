@@ -459,7 +459,8 @@ Value Activation::getDottedVariable(const QString& path, const QString& member) 
     // "a.b.c" is c of the first scope whose a.b has a c: a local a.b without c does not hide
     // _global's a.b.c.
     for (Scope* scope = scope_; scope; scope = scope->parent()) {
-        Object* owner = resolveTargetFrom(scope->values(), path);
+        // A variable may hold a clip that was replaced since (a movie loaded into it).
+        Object* owner = current(*this, resolveTargetFrom(scope->values(), path));
         if (owner && hasProperty(*this, owner, member)) return getMember(Value(owner), member);
     }
     return Value();
@@ -531,7 +532,7 @@ Object* Activation::resolveTargetFrom(Object* start, const QString& path) {
         current = rootOf(start);
         rest = rest.mid(1);
     }
-    // Segments are separated by "/" (where ".." is the parent) or by ".".
+    // Segments are separated by "/" (where ".." is the parent), "." or ":".
     const auto step = [&](const QString& part) -> bool {
         if (part.isEmpty()) return true;
         if (part == QLatin1String("..") || part.compare(QLatin1String("_parent"), Qt::CaseInsensitive) == 0) {
@@ -557,13 +558,20 @@ Object* Activation::resolveTargetFrom(Object* start, const QString& path) {
         current = getMember(Value(current), part).objectOrNull();
         return current != nullptr;
     };
+    // Dots separate names only until the path's first slash: after it, "a.b" names one child.
+    // Colons separate names anywhere.
+    bool afterSlash = path.startsWith(QLatin1Char('/'));
     for (const QString& slashPart : rest.split(QLatin1Char('/'))) {
         if (slashPart == QLatin1String("..")) {
             if (!step(slashPart)) return nullptr;
-            continue;
+        } else {
+            for (const QString& colonPart : slashPart.split(QLatin1Char(':'))) {
+                const QStringList parts = afterSlash ? QStringList{colonPart} : colonPart.split(QLatin1Char('.'));
+                for (const QString& part : parts)
+                    if (!step(part)) return nullptr;
+            }
         }
-        for (const QString& part : slashPart.split(QLatin1Char('.')))
-            if (!step(part)) return nullptr;
+        afterSlash = true;
     }
     return current;
 }

@@ -234,6 +234,19 @@ TEST(ClipTargets, ARemovedClipIsItsOwnRoot) {
     EXPECT_EQ(traceOfMovie(tags, 8, 2), QStringList{"fourth"});
 }
 
+TEST(ClipTargets, DotsSeparateNamesOnlyBeforeTheFirstSlashAndColonsEverywhere) {
+    // _root.createEmptyMovieClip("a", 1); a.createEmptyMovieClip("b", 1);
+    // a.b.createEmptyMovieClip("c", 1); a.b.c.x = 5; trace(eval(path)) for each path.
+    Actions actions;
+    callMethod(actions, "_root", "createEmptyMovieClip", 2, [](Actions& a) { a.pushInt(1).pushString("a"); }).op(Pop);
+    callMethod(actions, "a", "createEmptyMovieClip", 2, [](Actions& a) { a.pushInt(1).pushString("b"); }).op(Pop);
+    callMethod(actions, "a.b", "createEmptyMovieClip", 2, [](Actions& a) { a.pushInt(1).pushString("c"); }).op(Pop);
+    actions.pushString("a").op(GetVariable).pushString("b").op(GetMember).pushString("c").op(GetMember);
+    actions.pushString("x").pushInt(5).op(SetMember);
+    for (const char* path : {"a.b/c.x", "a/b.c.x", "a:b.c:x", "a/b:c:x"}) traceVariable(actions, path);
+    EXPECT_EQ(traceOfFrame(actions), (QStringList{"5", "undefined", "5", "5"}));
+}
+
 struct GotoCase {
     const char* name;
     std::function<void(Actions&)> pushFrame;
