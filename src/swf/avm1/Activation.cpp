@@ -556,6 +556,8 @@ Object* Activation::resolveTargetFrom(Object* start, const QString& path) {
             return true;
         }
         current = getMember(Value(current), part).objectOrNull();
+        // A variable may still hold a clip that left the stage: no path leads through it.
+        if (auto* clip = dynamic_cast<StageObject*>(current); clip && !clip->display()) current = nullptr;
         return current != nullptr;
     };
     // Dots separate names only until the path's first slash: after it, "a.b" names one child.

@@ -303,6 +303,20 @@ TEST(ClipTargets, SetTarget2FindsAClipByItsPathAndAnUnknownPathMeansTheRoot) {
     EXPECT_EQ(traceOfMovie(tags), (QStringList{"first", "root"}));
 }
 
+TEST(ClipTargets, APathThroughAVariableHoldingARemovedClipNamesNoClip) {
+    // n = "root"; gone = _root.createEmptyMovieClip("gone", 1); gone.n = "gone";
+    // gone.removeMovieClip(); tellTarget("/gone") { trace(_root.n); }
+    Actions actions;
+    actions.pushString("n").pushString("root").op(SetVariable).pushString("gone");
+    callMethod(actions, "_root", "createEmptyMovieClip", 2, [](Actions& a) { a.pushInt(1).pushString("gone"); });
+    actions.op(SetVariable).pushString("gone").op(GetVariable).pushString("n").pushString("gone").op(SetMember);
+    callMethod(actions, "gone", "removeMovieClip", 0).op(Pop);
+    setTarget(actions, "/gone");
+    traceVariable(actions, "_root.n");
+    setTarget(actions, "");
+    EXPECT_EQ(traceOfFrame(actions), QStringList{"root"});
+}
+
 struct FunctionTargetCase {
     int version;
     QString expected;
