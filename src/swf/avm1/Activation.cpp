@@ -122,8 +122,9 @@ QString Activation::objectToString(Object* object) {
     }
     const Value method = conversionMethod(object, QStringLiteral("toString"));
     if (method.isObject() && method.asObject()->asFunction()) {
+        // Only text counts as the object's text.
         const Value result = call(method, object, {});
-        if (!result.isObject()) return toString(result);
+        if (result.isString()) return result.asString();
     }
     return object->asFunction() ? QStringLiteral("[type Function]") : QStringLiteral("[type Object]");
 }

@@ -150,6 +150,10 @@ public:
     // running; see PropertyCall.
     std::map<std::pair<const Object*, QString>, int> propertyCalls;
 
+    // The stage quality as scripts set and read it (_quality, _highquality): 0 LOW, 1 MEDIUM,
+    // 2 HIGH, 3 BEST.
+    int stageQuality = 2;
+
     // Classes registered with Object.registerClass: linkage name -> constructor.
     std::map<QString, Object*> registeredClasses;
 
