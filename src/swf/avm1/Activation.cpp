@@ -2,8 +2,10 @@
 
 #include "swf/avm1/DisplayProperties.h"
 #include "swf/avm1/Interpreter.h"
+#include "swf/avm1/object/DateObject.h"
 #include "swf/avm1/object/FunctionObject.h"
 #include "swf/avm1/object/PrimitiveObject.h"
+#include "swf/avm1/object/PropertyCall.h"
 #include "swf/avm1/object/Scope.h"
 #include "swf/avm1/object/StageObject.h"
 #include "swf/avm1/object/SuperObject.h"
@@ -61,14 +63,26 @@ MovieClip* Activation::targetClip() const { return target_ ? target_->clip() : n
 
 // ---- conversions ----
 
-Value Activation::toPrimitive(const Value& value) {
+Value Activation::toPrimitive(const Value& value, bool preferString) {
     Object* object = value.objectOrNull();
     // Clips stay themselves: added to a string they give their path, as numbers they are NaN.
     if (!object || dynamic_cast<StageObject*>(object)) return value;
-    // Only valueOf is asked, never toString; an object without one (like _global) is undefined.
-    const Value method = getMemberWithoutResolve(value, QStringLiteral("valueOf"));
+    // Only one method is asked, never the other; an object without it (like _global) is undefined.
+    const bool dateAsText = preferString && dynamic_cast<DateObject*>(object);
+    const Value method = conversionMethod(object, dateAsText ? QStringLiteral("toString") : QStringLiteral("valueOf"));
     if (!method.isObject() || !method.asObject()->asFunction()) return Value();
-    return call(method, object, {});
+    const Value result = call(method, object, {});
+    return result.isObject() ? value : result;
+}
+
+Value Activation::conversionMethod(Object* object, const QString& name) {
+    try {
+        return getMemberWithoutResolve(Value(object), name);
+    } catch (ScriptThrow& thrown) {
+        // The conversion goes on without the method; the throw follows once the action is done.
+        if (!deferredThrow) deferredThrow = std::move(thrown);
+        return Value();
+    }
 }
 
 double Activation::toNumber(const Value& value) {
@@ -106,10 +120,11 @@ QString Activation::objectToString(Object* object) {
         DisplayObject* display = stage->display();
         return display ? dotPath(*display) : QString();
     }
-    const Value method = getMemberWithoutResolve(Value(object), QStringLiteral("toString"));
+    const Value method = conversionMethod(object, QStringLiteral("toString"));
     if (method.isObject() && method.asObject()->asFunction()) {
+        // Only text counts as the object's text.
         const Value result = call(method, object, {});
-        if (!result.isObject()) return toString(result);
+        if (result.isString()) return result.asString();
     }
     return object->asFunction() ? QStringLiteral("[type Function]") : QStringLiteral("[type Object]");
 }
@@ -182,12 +197,16 @@ Value Activation::lookUp(const Value& objectValue, const QString& name, bool res
         self = super->thisObject();
         start = super->lookupStart();
     }
-    if (name == QLatin1String("__proto__")) return start ? start->protoValue() : Value();
+    if (isProtoName(name)) return start ? start->protoValue() : Value();
     const bool cs = caseSensitive();
     int guard = 0;
-    for (Object* o = start; o && guard < kMaxChain; o = o->proto(), ++guard) {
+    for (Object* o = start; o; o = o->proto()) {
+        // A chain that long has a cycle in it: the player gives up on the script.
+        if (++guard > kMaxChain) throw ScriptAbort{QStringLiteral("a prototype chain is too long")};
         if (const Property* property = o->own().find(name, cs); property && visibleTo(property->flags, swfVersion())) {
             if (!property->isVirtual()) return property->value;
+            PropertyCall getter(vm_, o, property->name);
+            if (!getter.allowed()) return property->value;
             return call(Value(property->getter), self, {});
         }
         Value special;
@@ -220,14 +239,17 @@ void Activation::setMember(const Value& objectValue, const QString& name, const 
     if (!object) return;  // primitives and their temporary object forms keep nothing
     object = current(*this, object);
     if (auto* super = dynamic_cast<SuperObject*>(object)) object = super->thisObject();
-    if (name == QLatin1String("__proto__")) {
-        object->setProtoValue(assigned);
-        return;
-    }
     std::optional<ScriptThrow> thrown;
     Value value = runWatcher(object, name, assigned, thrown);
-    storeMember(object, name, value);
+    if (isProtoName(name))
+        object->setProtoValue(value);
+    else
+        storeMember(object, name, value);
     if (thrown) throw *thrown;
+}
+
+bool Activation::isProtoName(const QString& name) const {
+    return name.compare(QLatin1String("__proto__"), caseSensitive() ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
 }
 
 Value Activation::runWatcher(Object* object, const QString& name, const Value& value,
@@ -235,39 +257,54 @@ Value Activation::runWatcher(Object* object, const QString& name, const Value& v
     auto* watchers = object->watchers();
     if (!watchers) return value;
     const bool cs = caseSensitive();
-    for (auto& [watched, watch] : *watchers) {
-        if (watched.compare(name, cs ? Qt::CaseSensitive : Qt::CaseInsensitive) != 0 || !watch.callback) continue;
-        Object* callback = watch.callback;
-        watch.callback = nullptr;  // a watcher that sets its own property does not run again
-        const Value args[] = {name, storedValue(object, name), value, watch.userData};
-        Value result;
+    for (const auto& [watched, watch] : *watchers) {
+        if (watched.compare(name, cs ? Qt::CaseSensitive : Qt::CaseInsensitive) != 0) continue;
+        // The callback may remove or replace the watch: what it needs is copied first.
+        const QString key = watched;
+        const Value callback(watch.callback);
+        const Value args[] = {name, isProtoName(name) ? object->protoValue() : storedValue(object, name), value,
+                              watch.userData};
+        PropertyCall running(vm_, object, key);
+        if (!running.allowed()) return value;
         try {
-            result = call(Value(callback), object, args);
+            return call(callback, object, args);
         } catch (ScriptThrow& error) {
             // The property is still stored (as undefined) before the throw goes on.
             thrown = std::move(error);
+            return Value();
         }
-        // The callback may have removed or replaced the watch meanwhile.
-        if (auto* again = object->watchers())
-            if (auto it = again->find(watched); it != again->end() && !it->second.callback)
-                it->second.callback = callback;
-        return result;
     }
     return value;
 }
+
+namespace {
+
+// A setter runs, then the value is kept in the property as well: what its getter gives when the
+// brake on self-calling properties stops it.
+void runSetter(Activation& activation, Object* owner, Object* self, const QString& name, const Value& value) {
+    const Property* property = owner->own().find(name, activation.caseSensitive());
+    const QString key = property->name;
+    const Value setter(property->setter);
+    {
+        PropertyCall running(activation.vm(), owner, key);
+        if (running.allowed() && setter.isObject()) {
+            const Value args[] = {value};
+            activation.call(setter, self, args);
+        }
+    }
+    if (Property* again = owner->own().find(key, true); again && again->isVirtual()) again->value = value;
+}
+
+}  // namespace
 
 void Activation::storeMember(Object* object, const QString& name, const Value& value) {
     const bool cs = caseSensitive();
     object->willStore(*this, name);
     if (Property* property = object->own().find(name, cs); property && visibleTo(property->flags, swfVersion())) {
-        if (property->isVirtual()) {
-            if (Object* setter = property->setter) {
-                const Value args[] = {value};
-                call(Value(setter), object, args);
-            }
-        } else if (!(property->flags & ReadOnly)) {
+        if (property->isVirtual())
+            runSetter(*this, object, object, name, value);
+        else if (!(property->flags & ReadOnly))
             property->value = value;
-        }
         return;
     }
     if (object->setSpecial(*this, name, value)) return;
@@ -277,10 +314,7 @@ void Activation::storeMember(Object* object, const QString& name, const Value& v
         const Property* property = o->own().find(name, cs);
         if (!property || !visibleTo(property->flags, swfVersion())) continue;
         if (!property->isVirtual()) break;
-        if (Object* setter = property->setter) {
-            const Value args[] = {value};
-            call(Value(setter), object, args);
-        }
+        runSetter(*this, o, object, name, value);
         return;
     }
     object->own().add(name).value = value;
@@ -289,9 +323,15 @@ void Activation::storeMember(Object* object, const QString& name, const Value& v
 bool Activation::deleteMember(Object* object, const QString& name) {
     if (!object) return false;
     object = current(*this, object);
+    if (isProtoName(name)) {
+        if (object->protoFlags() & DontDelete) return false;
+        object->setProtoValue(Value());
+        return true;
+    }
     Property* property = object->own().find(name, caseSensitive());
     if (!property) return object->deleteSpecial(*this, name);
     if (property->flags & DontDelete) return false;
+    PropertyCall::forget(vm_, object, property->name);
     object->own().remove(property);
     return true;
 }
@@ -420,7 +460,8 @@ Value Activation::getDottedVariable(const QString& path, const QString& member) 
     // "a.b.c" is c of the first scope whose a.b has a c: a local a.b without c does not hide
     // _global's a.b.c.
     for (Scope* scope = scope_; scope; scope = scope->parent()) {
-        Object* owner = resolveTargetFrom(scope->values(), path);
+        // A variable may hold a clip that was replaced since (a movie loaded into it).
+        Object* owner = current(*this, resolveTargetFrom(scope->values(), path));
         if (owner && hasProperty(*this, owner, member)) return getMember(Value(owner), member);
     }
     return Value();
@@ -492,7 +533,7 @@ Object* Activation::resolveTargetFrom(Object* start, const QString& path) {
         current = rootOf(start);
         rest = rest.mid(1);
     }
-    // Segments are separated by "/" (where ".." is the parent) or by ".".
+    // Segments are separated by "/" (where ".." is the parent), "." or ":".
     const auto step = [&](const QString& part) -> bool {
         if (part.isEmpty()) return true;
         if (part == QLatin1String("..") || part.compare(QLatin1String("_parent"), Qt::CaseInsensitive) == 0) {
@@ -516,15 +557,24 @@ Object* Activation::resolveTargetFrom(Object* start, const QString& path) {
             return true;
         }
         current = getMember(Value(current), part).objectOrNull();
+        // A variable may still hold a clip that left the stage: no path leads through it.
+        if (auto* clip = dynamic_cast<StageObject*>(current); clip && !clip->display()) current = nullptr;
         return current != nullptr;
     };
+    // Dots separate names only until the path's first slash: after it, "a.b" names one child.
+    // Colons separate names anywhere.
+    bool afterSlash = path.startsWith(QLatin1Char('/'));
     for (const QString& slashPart : rest.split(QLatin1Char('/'))) {
         if (slashPart == QLatin1String("..")) {
             if (!step(slashPart)) return nullptr;
-            continue;
+        } else {
+            for (const QString& colonPart : slashPart.split(QLatin1Char(':'))) {
+                const QStringList parts = afterSlash ? QStringList{colonPart} : colonPart.split(QLatin1Char('.'));
+                for (const QString& part : parts)
+                    if (!step(part)) return nullptr;
+            }
         }
-        for (const QString& part : slashPart.split(QLatin1Char('.')))
-            if (!step(part)) return nullptr;
+        afterSlash = true;
     }
     return current;
 }

@@ -96,10 +96,15 @@ public:
     std::uint32_t pendingBranch = 0;  // where a branch out of a try or with body goes
     Value returnValue;                // what Return took off the stack
     Scope* savedScope = nullptr;      // the scope chain before tellTarget changed it
+    // A throw that must wait until the current action has finished (a getter of toString or
+    // valueOf that threw while a conversion looked the method up).
+    std::optional<ScriptThrow> deferredThrow;
 
     // Conversions. Those of objects call valueOf / toString.
-    // An object's primitive: what its valueOf gives, undefined without one; clips stay clips.
-    Value toPrimitive(const Value& value);
+    // An object's primitive: what its valueOf gives (a Date's toString when a string is preferred),
+    // undefined without one; clips, and objects whose method answers with an object, stay
+    // themselves.
+    Value toPrimitive(const Value& value, bool preferString = false);
     double toNumber(const Value& value);
     QString toString(const Value& value);
     // What its toString gives; "[type Object]" or "[type Function]" without one. Clips: the path.
@@ -140,6 +145,10 @@ private:
         return owner;
     }
     Value lookUp(const Value& object, const QString& name, bool resolve);
+    // valueOf or toString for a conversion; a getter that throws defers its throw (deferredThrow).
+    Value conversionMethod(Object* object, const QString& name);
+    // Whether `name` is __proto__ to code of this version.
+    bool isProtoName(const QString& name) const;
     // Runs the watcher of `name`, if any, and gives the value to store; a throw is kept for after.
     Value runWatcher(Object* object, const QString& name, const Value& value, std::optional<ScriptThrow>& thrown);
     // The assignment itself: an own property, a setter along the chain, or a new property.

@@ -59,6 +59,15 @@ void setScale(DisplayObject& object, double xScale, double yScale) {
     object.setScriptTransform(transform);
 }
 
+constexpr const char* kQualityNames[] = {"LOW", "MEDIUM", "HIGH", "BEST"};
+
+// A number as the player turns it into a 32-bit integer: toward zero, and the lowest integer for
+// anything out of range, infinities and NaN included.
+double playerInteger(double number) {
+    if (!(number >= -2147483648.0 && number < 2147483648.0)) return -2147483648.0;
+    return std::trunc(number);
+}
+
 QString levelName(const DisplayObject& level) {
     for (const auto& [number, clip] : level.stage().levels())
         if (clip.get() == &level) return QStringLiteral("_level%1").arg(number);
@@ -80,6 +89,8 @@ void setFocusRect(Activation& activation, DisplayObject& object, const Value& va
         return;
     }
     const double number = activation.toNumber(value);
+    // Text that is no number turns it on, except in SWF 5 movies, where it changes nothing.
+    if (std::isnan(number) && activation.swfVersion() < 6) return;
     object.stage().focusRects = std::isnan(number) || number != 0;
 }
 
@@ -140,13 +151,19 @@ Value getDisplayProperty(Activation& activation, DisplayObject& object, int inde
             const MovieClip* owner = clip ? clip : object.parent();
             return owner ? owner->stage().urlOf(owner->movie()) : object.stage().movieUrl();
         }
-        case PropHighQuality: return 1;
+        case PropHighQuality: {
+            const int quality = activation.vm().stageQuality;
+            return quality == 0 ? 0 : (quality == 3 ? 2 : 1);
+        }
         case PropFocusRect:
-            // A level answers for the whole movie; other objects have their own, or null.
-            if (!object.parent()) return object.stage().focusRects;
+            // A level answers for the whole movie (SWF 5 movies see it as a number); other
+            // objects have their own, or null.
+            if (!object.parent())
+                return activation.swfVersion() < 6 ? Value(object.stage().focusRects ? 1 : 0)
+                                                   : Value(object.stage().focusRects);
             return object.focusRect ? Value(*object.focusRect) : Value(Null{});
         case PropSoundBufTime: return activation.vm().sound ? activation.vm().sound->bufferSeconds : 5.0;
-        case PropQuality: return QStringLiteral("HIGH");
+        case PropQuality: return QString::fromLatin1(kQualityNames[activation.vm().stageQuality]);
         case PropXMouse:
         case PropYMouse: {
             // In whole twips, as the player keeps positions.
@@ -162,11 +179,6 @@ void setDisplayProperty(Activation& activation, DisplayObject& object, int index
         object.name = activation.toString(value);
         return;
     }
-    if (index == PropVisible) {
-        object.visible = activation.toBoolean(value);
-        if (!object.visible) dropFocusFrom(activation, object);
-        return;
-    }
     if (index == PropFocusRect) {
         setFocusRect(activation, object, value);
         return;
@@ -174,18 +186,28 @@ void setDisplayProperty(Activation& activation, DisplayObject& object, int index
     // A property set to a value that is not a number keeps its value; undefined, null and empty
     // text count as none in every version.
     if (value.isNullish() || (value.isString() && value.asString().isEmpty())) return;
+    if (index == PropQuality) {
+        const QString name = activation.toString(value);
+        for (int quality = 0; quality < 4; ++quality)
+            if (name.compare(QLatin1String(kQualityNames[quality]), Qt::CaseInsensitive) == 0)
+                activation.vm().stageQuality = quality;
+        return;
+    }
     const double number = activation.toNumber(value);
     if (std::isnan(number)) return;
     const auto script = [&object] { object.transformedByScript = true; };
     switch (index) {
+        case PropVisible:
+            object.visible = number != 0;
+            if (!object.visible) dropFocusFrom(activation, object);
+            break;
+        // Positions are whole twips in 32 bits: what no such integer holds becomes the lowest.
         case PropX:
-            if (!std::isfinite(number)) return;
-            object.matrix.tx = toTwips(object, number) - autoSizeShift(object);
+            object.matrix.tx = playerInteger(toTwips(object, number)) - autoSizeShift(object);
             script();
             break;
         case PropY:
-            if (!std::isfinite(number)) return;
-            object.matrix.ty = toTwips(object, number);
+            object.matrix.ty = playerInteger(toTwips(object, number));
             script();
             break;
         case PropXScale:
@@ -197,7 +219,10 @@ void setDisplayProperty(Activation& activation, DisplayObject& object, int index
             script();
             break;
         case PropAlpha:
-            object.colorTransform.aMult = static_cast<std::int16_t>(std::clamp(number * 256 / 100, -32768.0, 32767.0));
+            // An infinite alpha becomes the lowest 32-bit integer, of which 16 bits keep 0.
+            object.colorTransform.aMult =
+                std::isfinite(number) ? static_cast<std::int16_t>(std::clamp(number * 256 / 100, -32768.0, 32767.0))
+                                      : 0;
             script();
             break;
         case PropRotation: {
@@ -231,8 +256,9 @@ void setDisplayProperty(Activation& activation, DisplayObject& object, int index
         }
         case PropSoundBufTime:
             // One setting for the whole player, whichever clip it is set on.
-            if (audio::StageSound* sound = activation.vm().sound) sound->bufferSeconds = number;
+            if (audio::StageSound* sound = activation.vm().sound) sound->bufferSeconds = playerInteger(number);
             break;
+        case PropHighQuality: activation.vm().stageQuality = number == 0 ? 0 : (number >= 2 ? 3 : 2); break;
         default: break;  // read-only, or a player setting scripts cannot change here
     }
 }

@@ -266,7 +266,13 @@ Completion Interpreter::run(Activation& activation, std::uint32_t start, std::ui
     while (static_cast<std::size_t>(index) < actions.size() && actions[static_cast<std::size_t>(index)].offset < end) {
         countStep();
         const Action& action = actions[static_cast<std::size_t>(index)];
-        switch (actionFunction(action.code)(activation, action, control)) {
+        const Flow flow = actionFunction(action.code)(activation, action, control);
+        if (activation.deferredThrow) {
+            const ScriptThrow thrown = std::move(*activation.deferredThrow);
+            activation.deferredThrow.reset();
+            throw thrown;
+        }
+        switch (flow) {
             case Flow::Next: ++index; break;
             case Flow::Skip: index += 1 + control.skip; break;
             case Flow::Return: returned = activation.returnValue; return Completion::Return;

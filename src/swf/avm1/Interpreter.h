@@ -16,6 +16,7 @@
 #include <deque>
 #include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace swf {
@@ -145,6 +146,14 @@ public:
     // The prototype a method about to be called was found on, where its `super` starts looking
     // (set just before the call, taken by the function called).
     Object* callHome = nullptr;
+
+    // How many getter, setter and watcher calls of each property (its owner and name) are
+    // running; see PropertyCall.
+    std::map<std::pair<const Object*, QString>, int> propertyCalls;
+
+    // The stage quality as scripts set and read it (_quality, _highquality): 0 LOW, 1 MEDIUM,
+    // 2 HIGH, 3 BEST.
+    int stageQuality = 2;
 
     // Classes registered with Object.registerClass: linkage name -> constructor.
     std::map<QString, Object*> registeredClasses;

@@ -204,6 +204,27 @@ TEST(ArraySort, NumericComparesOnlyNumbersByValue) {
     EXPECT_EQ(traceOf(actions), QStringList{"2,22,3,b"});
 }
 
+TEST(ArraySort, ComparesInTheOrderOfThePlayersQuicksort) {
+    // a = [1, 2, 3, 0]; a.sort(function (x, y) { trace(x + " " + y); return x - y; }); trace(a);
+    Actions compare;
+    compare.pushString("x").op(GetVariable).pushString(" ").op(Add2).pushString("y").op(GetVariable).op(Add2);
+    compare.op(Trace).pushString("x").op(GetVariable).pushString("y").op(GetVariable).op(Subtract).op(Return);
+    Actions actions;
+    actions.pushString("a").pushInt(0).pushInt(3).pushInt(2).pushInt(1).pushInt(4).op(InitArray).op(SetVariable);
+    actions.defineFunction("", {"x", "y"}, compare);
+    callOnA(actions, "sort", 1).op(Pop).pushString("a").op(GetVariable).op(Trace);
+    EXPECT_EQ(traceOf(actions), (QStringList{"1 2", "1 0", "1 0", "1 3", "1 2", "1 3", "1 0", "3 2", "0,1,2,3"}));
+}
+
+TEST(ArraySort, EqualElementsMayChangePlaces) {
+    // a = ["c", "a", "A", "d"]; trace(a.sort(Array.CASEINSENSITIVE));
+    Actions actions;
+    actions.pushString("a").pushString("d").pushString("A").pushString("a").pushString("c").pushInt(4).op(InitArray);
+    actions.op(SetVariable).pushInt(1);
+    callOnA(actions, "sort", 1).op(Trace);
+    EXPECT_EQ(traceOf(actions), QStringList{"A,a,c,d"});
+}
+
 struct SortOnCase {
     const char* name;
     std::vector<int> flags;  // the list of flags given to sortOn
@@ -237,6 +258,20 @@ INSTANTIATE_TEST_SUITE_P(
         SortOnCase{"indices", {kReturnIndexedArray | kDescending}, {"1,0", "1"}},
         SortOnCase{"indices_ignored", {kReturnIndexedArray, kDescending}, {"[object Object],[object Object]", "1"}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(ArraySortOn, ReadsOnlyAFieldAnObjectHoldsItself) {
+    // p = {n: 1}; o = {}; o.__proto__ = p; a = [o, {n: 2}]; a.sortOn("n", Array.DESCENDING);
+    // trace(a[0].n): o has no n of its own, which sorts as "undefined", above "2".
+    Actions actions;
+    actions.pushString("p").pushString("n").pushInt(1).pushInt(1).op(InitObject).op(SetVariable);
+    actions.pushString("o").pushInt(0).op(InitObject).op(SetVariable);
+    actions.pushString("o").op(GetVariable).pushString("__proto__").pushString("p").op(GetVariable).op(SetMember);
+    actions.pushString("a").pushString("n").pushInt(2).pushInt(1).op(InitObject).pushString("o").op(GetVariable);
+    actions.pushInt(2).op(InitArray).op(SetVariable).pushInt(kDescending).pushString("n");
+    callOnA(actions, "sortOn", 2).op(Pop);
+    actions.pushString("a").op(GetVariable).pushInt(0).op(GetMember).pushString("n").op(GetMember).op(Trace);
+    EXPECT_EQ(traceOf(actions), QStringList{"1"});
+}
 
 TEST(ArraySortOn, SortsValuesThatAreNoObjectsAsThemselves) {
     // a = ["bb", "c", "a"]; a.sortOn("length"); trace(a);

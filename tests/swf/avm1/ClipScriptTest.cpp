@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -30,6 +31,7 @@ enum Op : uint8_t {
     SetTarget2 = 0x20,
     Enumerate2 = 0x55,
     InitObject = 0x43,
+    Return = 0x3E,
     NewMethod = 0x53,
     InitArray = 0x42,
     StrictEquals = 0x66,
@@ -237,6 +239,19 @@ TEST(ClipTargets, ARemovedClipIsItsOwnRoot) {
     EXPECT_EQ(traceOfMovie(tags, 8, 2), QStringList{"fourth"});
 }
 
+TEST(ClipTargets, DotsSeparateNamesOnlyBeforeTheFirstSlashAndColonsEverywhere) {
+    // _root.createEmptyMovieClip("a", 1); a.createEmptyMovieClip("b", 1);
+    // a.b.createEmptyMovieClip("c", 1); a.b.c.x = 5; trace(eval(path)) for each path.
+    Actions actions;
+    callMethod(actions, "_root", "createEmptyMovieClip", 2, [](Actions& a) { a.pushInt(1).pushString("a"); }).op(Pop);
+    callMethod(actions, "a", "createEmptyMovieClip", 2, [](Actions& a) { a.pushInt(1).pushString("b"); }).op(Pop);
+    callMethod(actions, "a.b", "createEmptyMovieClip", 2, [](Actions& a) { a.pushInt(1).pushString("c"); }).op(Pop);
+    actions.pushString("a").op(GetVariable).pushString("b").op(GetMember).pushString("c").op(GetMember);
+    actions.pushString("x").pushInt(5).op(SetMember);
+    for (const char* path : {"a.b/c.x", "a/b.c.x", "a:b.c:x", "a/b:c:x"}) traceVariable(actions, path);
+    EXPECT_EQ(traceOfFrame(actions), (QStringList{"5", "undefined", "5", "5"}));
+}
+
 struct GotoCase {
     const char* name;
     std::function<void(Actions&)> pushFrame;
@@ -293,6 +308,20 @@ TEST(ClipTargets, SetTarget2FindsAClipByItsPathAndAnUnknownPathMeansTheRoot) {
     EXPECT_EQ(traceOfMovie(tags), (QStringList{"first", "root"}));
 }
 
+TEST(ClipTargets, APathThroughAVariableHoldingARemovedClipNamesNoClip) {
+    // n = "root"; gone = _root.createEmptyMovieClip("gone", 1); gone.n = "gone";
+    // gone.removeMovieClip(); tellTarget("/gone") { trace(_root.n); }
+    Actions actions;
+    actions.pushString("n").pushString("root").op(SetVariable).pushString("gone");
+    callMethod(actions, "_root", "createEmptyMovieClip", 2, [](Actions& a) { a.pushInt(1).pushString("gone"); });
+    actions.op(SetVariable).pushString("gone").op(GetVariable).pushString("n").pushString("gone").op(SetMember);
+    callMethod(actions, "gone", "removeMovieClip", 0).op(Pop);
+    setTarget(actions, "/gone");
+    traceVariable(actions, "_root.n");
+    setTarget(actions, "");
+    EXPECT_EQ(traceOfFrame(actions), QStringList{"root"});
+}
+
 struct FunctionTargetCase {
     int version;
     QString expected;
@@ -339,6 +368,52 @@ TEST(ClipProperties, ValuesThatAreNoNumberKeepANumberProperty) {
     }
     EXPECT_EQ(traceOfFrame(actions, 5), (QStringList{"7", "7", "7", "7"}));
 }
+
+struct SetPropertyCase {
+    const char* name;
+    int property;
+    std::function<void(Actions&)> pushFirst;  // set before the value under test
+    std::function<void(Actions&)> pushValue;
+    const char* expected;  // the property read back in a SWF 5 movie
+};
+
+class SetPropertyValue : public ::testing::TestWithParam<SetPropertyCase> {};
+
+// setProperty("", property, first); setProperty("", property, value); trace(getProperty("", property));
+TEST_P(SetPropertyValue, StoresWhatThePlayerStores) {
+    Actions actions;
+    for (const auto& push : {GetParam().pushFirst, GetParam().pushValue}) {
+        actions.pushString("").pushInt(GetParam().property);
+        push(actions);
+        actions.raw(0x23);
+    }
+    actions.pushString("").pushInt(GetParam().property).op(GetProperty).op(Trace);
+    EXPECT_EQ(traceOfFrame(actions, 5), QStringList{QString::fromLatin1(GetParam().expected)});
+}
+
+const auto pushInfinity = [](Actions& a) { a.push(std::numeric_limits<double>::infinity()); };
+const auto pushOne = [](Actions& a) { a.pushInt(1); };
+const auto pushText = [](const char* text) { return [text](Actions& a) { a.pushString(text); }; };
+// An object whose toString answers a number.
+const auto pushNumberText = [](Actions& a) {
+    a.pushString("toString").defineFunction("", {}, Actions().pushInt(2).op(Return)).pushInt(1).op(InitObject);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Swf5, SetPropertyValue,
+    ::testing::Values(SetPropertyCase{"x_infinite", 0, pushOne, pushInfinity, "-107374182.4"},
+                      SetPropertyCase{"alpha_infinite", 6, pushOne, pushInfinity, "0"},
+                      SetPropertyCase{"visible_no_number", 7, pushOne, pushText("abc"), "true"},
+                      SetPropertyCase{"visible_zero_text", 7, pushOne, pushText("0"), "false"},
+                      SetPropertyCase{"name_from_number_text", 13, pushOne, pushNumberText, "[type Object]"},
+                      SetPropertyCase{"highquality_best", 16, pushOne, [](Actions& a) { a.pushInt(5); }, "2"},
+                      SetPropertyCase{"highquality_negative", 16, [](Actions& a) { a.pushInt(0); },
+                                      [](Actions& a) { a.pushInt(-5); }, "1"},
+                      SetPropertyCase{"focusrect_no_number", 17, pushOne, pushText("abc"), "1"},
+                      SetPropertyCase{"soundbuftime_whole", 18, pushOne, [](Actions& a) { a.push(1.5); }, "1"},
+                      SetPropertyCase{"quality_named", 19, pushText("best"), pushText("low"), "LOW"},
+                      SetPropertyCase{"quality_unknown", 19, pushText("medium"), pushText("2"), "MEDIUM"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ClipProperties, AnEmptyClipCountsOneFrameItNeverEnters) {
     Actions actions;
@@ -539,7 +614,12 @@ TEST(ClipProperties, TransformReadsAndSetsTheMatrixAndColours) {
     actions.pushString("c").op(GetVariable).pushString("_x").op(GetMember).op(Trace);
     // t.colorTransform = new flash.geom.ColorTransform(0.5); trace(c.transform.colorTransform.redMultiplier)
     actions.pushString("t").op(GetVariable).pushString("colorTransform").push(0.5).pushInt(1);
-    actions.pushString("flash").op(GetVariable).pushString("geom").op(GetMember).pushString("ColorTransform").op(NewMethod);
+    actions.pushString("flash")
+        .op(GetVariable)
+        .pushString("geom")
+        .op(GetMember)
+        .pushString("ColorTransform")
+        .op(NewMethod);
     actions.op(SetMember);
     actions.pushString("c").op(GetVariable).pushString("transform").op(GetMember).pushString("colorTransform");
     actions.op(GetMember).pushString("redMultiplier").op(GetMember).op(Trace);
@@ -564,7 +644,11 @@ TEST(ClipProperties, ASpriteCountsTheBytesOfItsOwnTags) {
     callMethod(actions, "clip", "getBytesLoaded", 0).op(Trace);
     callMethod(actions, "_root", "getBytesTotal", 0).op(Trace);
     Tags tags;
-    tags.defineSprite(1, sprite).placeObject2(placement(1, 1, QStringLiteral("clip"))).doAction(actions).showFrame().end();
+    tags.defineSprite(1, sprite)
+        .placeObject2(placement(1, 1, QStringLiteral("clip")))
+        .doAction(actions)
+        .showFrame()
+        .end();
     const QStringList lines = traceOfMovie(tags);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], "6");
@@ -726,8 +810,8 @@ TEST(ClipMasks, SetMaskAnswersWhetherItFoundAMask) {
     };
     for (const auto& pushMask : masks) callMethod(script, "a", "setMask", 1, pushMask).op(Trace);
     callMethod(script, "a", "setMask", 0).op(Trace);
-    EXPECT_EQ(traceOfFrame(script), QStringList({"true", "true", "true", "false", "true", "true", "false",
-                                                 "undefined"}));
+    EXPECT_EQ(traceOfFrame(script),
+              QStringList({"true", "true", "true", "false", "true", "true", "false", "undefined"}));
 }
 
 TEST(ClipEvents, UnloadHandlersOfARemovedClipRunToTheirEnd) {

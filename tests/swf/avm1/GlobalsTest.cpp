@@ -78,6 +78,23 @@ TEST(Global, InheritsNothing) {
     EXPECT_EQ(traceOf(actions), (QStringList{"undefined", "[type Object]", "true"}));
 }
 
+TEST(Global, HoldsTheVariableOAsNull) {
+    // trace(o); trace(p);
+    Actions actions;
+    actions.pushString("o").op(GetVariable).op(Trace).pushString("p").op(GetVariable).op(Trace);
+    EXPECT_EQ(traceOf(actions), (QStringList{"null", "undefined"}));
+}
+
+TEST(LoadVars, PrintsItsVariablesNewestFirst) {
+    // lv = new LoadVars(); lv.a = 1; lv.b = 2; trace(lv.toString());
+    Actions actions;
+    actions.pushString("lv").pushInt(0).pushString("LoadVars").op(NewObject).op(SetVariable);
+    for (const char* name : {"a", "b"})
+        actions.pushString("lv").op(GetVariable).pushString(name).pushString(name).op(SetMember);
+    actions.pushInt(0).pushString("lv").op(GetVariable).pushString("toString").op(CallMethod).op(Trace);
+    EXPECT_EQ(traceOf(actions), QStringList{"b=b&a=a"});
+}
+
 TEST(Error, KeepsItsMessageAndPrintsIt) {
     // trace(new Error()); trace(new Error("m")); trace(new Error().hasOwnProperty("message"));
     Actions actions;

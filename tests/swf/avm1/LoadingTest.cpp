@@ -161,6 +161,18 @@ TEST(Loading, AddressesAreFileNamesAndOldReferencesFindTheLoadedClip) {
               (QStringList{QStringLiteral("child")} + expected));
 }
 
+// A path through a variable that still holds the replaced clip reaches the loaded one's variables.
+TEST(Loading, APathThroughAnOldReferenceFindsTheLoadedClipsVariables) {
+    ScriptSteps first = withTargets();
+    first.set(QStringLiteral("kept"), Ref{QStringLiteral("clip")});
+    first.run(QStringLiteral("clip"), QStringLiteral("loadMovie"), {QStringLiteral("child.swf")});
+    Actions second;
+    second.pushString("kept.x").op(ScriptSteps::GetVariable).op(ScriptSteps::Trace);
+    Tags child;
+    child.doAction(Actions().pushString("x").pushInt(3).op(ScriptSteps::SetVariable)).showFrame().end();
+    EXPECT_EQ(traceWithFiles(first, second, {{QStringLiteral("child.swf"), movieBytes(child)}}), QStringList{"3"});
+}
+
 // A movie loaded into level 0 replaces the opened one, which runs no more of its frames; what
 // is set on the stage stays.
 TEST(Loading, AMovieLoadedIntoLevelZeroReplacesTheOpenedOne) {

@@ -1,5 +1,6 @@
 // The object model where methods meet it: which class `super` stands for along a chain of
-// constructors, and what watchers see and do to an assignment.
+// constructors, what watchers see and do to an assignment, how far properties that call
+// themselves may go, and __proto__ as a property.
 #include "ScriptRun.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,87 @@ TEST(Watch, SeesTheStoredValueOfAGetterOnThePrototypeWithoutRunningIt) {
     actions.pushString("o").op(GetVariable).pushString("watch").op(CallMethod).op(Pop);
     actions.pushString("o").op(GetVariable).pushString("x").pushInt(4).op(SetMember);
     EXPECT_EQ(traceOf(actions), (QStringList{"old 3", "set 4"}));
+}
+
+// o.addProperty(name, getter, null) with o a variable.
+Actions addGetter(const QString& object, const QString& name, const Actions& getter) {
+    Actions actions;
+    actions.pushNull().defineFunction("", {}, getter).pushString(name);
+    actions.pushInt(3).pushString(object).op(GetVariable).pushString("addProperty").op(CallMethod).op(Pop);
+    return actions;
+}
+
+// n = n + 1;
+Actions count() {
+    return std::move(Actions().pushString("n").pushString("n").op(GetVariable).op(Increment).op(SetVariable));
+}
+
+TEST(PropertyCalls, AGetterReadingItselfStopsAt65CallsWithTheStoredValue) {
+    // o = { p: 7 }; n = 0; o.addProperty("p", function () { n++; return this.p; }, null);
+    // trace(o.p); trace(n);
+    Actions actions;
+    actions.pushString("o").pushString("p").pushInt(7).pushInt(1).op(InitObject).op(SetVariable);
+    actions.pushString("n").pushInt(0).op(SetVariable);
+    Actions getter = count();
+    getter.pushString("this").op(GetVariable).pushString("p").op(GetMember).op(Return);
+    actions.then(addGetter("o", "p", getter));
+    actions.pushString("o").op(GetVariable).pushString("p").op(GetMember).op(Trace);
+    actions.pushString("n").op(GetVariable).op(Trace);
+    EXPECT_EQ(traceOf(actions), (QStringList{"7", "65"}));
+}
+
+TEST(PropertyCalls, AWatcherSettingItsOwnPropertyRunsAgainUpTo65Times) {
+    // o = {}; n = 0; o.watch("w", function (p, old, nv) { n++; this.w = nv + 1; return nv; });
+    // o.w = 1; trace(n); trace(o.w);
+    Actions watcher = count();
+    watcher.pushString("this").op(GetVariable).pushString("w").pushString("nv").op(GetVariable).op(Increment);
+    watcher.op(SetMember).pushString("nv").op(GetVariable).op(Return);
+    Actions actions;
+    actions.pushString("o").pushInt(0).op(InitObject).op(SetVariable).pushString("n").pushInt(0).op(SetVariable);
+    actions.defineFunction("", {"p", "old", "nv"}, watcher).pushString("w").pushInt(2);
+    actions.pushString("o").op(GetVariable).pushString("watch").op(CallMethod).op(Pop);
+    actions.pushString("o").op(GetVariable).pushString("w").pushInt(1).op(SetMember);
+    actions.pushString("n").op(GetVariable).op(Trace);
+    actions.pushString("o").op(GetVariable).pushString("w").op(GetMember).op(Trace);
+    EXPECT_EQ(traceOf(actions), (QStringList{"65", "1"}));
+}
+
+TEST(PropertyCalls, APrototypeCycleStopsTheScript) {
+    // a = {}; a.__proto__ = a; trace("before"); trace(a.x); trace("after");
+    Actions actions;
+    actions.pushString("a").pushInt(0).op(InitObject).op(SetVariable);
+    actions.pushString("a").op(GetVariable).pushString("__proto__").pushString("a").op(GetVariable).op(SetMember);
+    actions.trace("before").pushString("a").op(GetVariable).pushString("x").op(GetMember).op(Trace).trace("after");
+    EXPECT_EQ(traceOf(actions), QStringList{"before"});
+}
+
+TEST(Proto, IsWatchedAndDeletedOnceItsFlagsAllow) {
+    // o = {}; o.watch("__proto__", function () { trace("watcher"); return null; }); o.__proto__ = 5;
+    // trace(o.__proto__); p = {}; trace(delete p.__proto__);
+    // ASSetPropFlags(p, "__proto__", 0, 2); trace(delete p.__proto__); trace(p.toString);
+    Actions actions;
+    actions.pushString("o").pushInt(0).op(InitObject).op(SetVariable);
+    actions.defineFunction("", {}, Actions().trace("watcher").pushNull().op(Return)).pushString("__proto__");
+    actions.pushInt(2).pushString("o").op(GetVariable).pushString("watch").op(CallMethod).op(Pop);
+    actions.pushString("o").op(GetVariable).pushString("__proto__").pushInt(5).op(SetMember);
+    actions.pushString("o").op(GetVariable).pushString("__proto__").op(GetMember).op(Trace);
+    actions.pushString("p").pushInt(0).op(InitObject).op(SetVariable);
+    const Actions deleteProto =
+        std::move(Actions().pushString("p").op(GetVariable).pushString("__proto__").op(Delete).op(Trace));
+    actions.then(deleteProto);
+    actions.pushInt(2).pushInt(0).pushString("__proto__").pushString("p").op(GetVariable).pushInt(4);
+    actions.pushString("ASSetPropFlags").op(CallFunction).op(Pop);
+    actions.then(deleteProto);
+    actions.pushString("p").op(GetVariable).pushString("toString").op(GetMember).op(Trace);
+    EXPECT_EQ(traceOf(actions), (QStringList{"watcher", "null", "false", "true", "undefined"}));
+}
+
+TEST(Proto, IgnoresLetterCaseBeforeSwf7) {
+    // trace(typeof {}.__PROTO__);
+    Actions actions;
+    actions.pushInt(0).op(InitObject).pushString("__PROTO__").op(GetMember).op(TypeOf).op(Trace);
+    EXPECT_EQ(traceOf(actions, 6), QStringList{"object"});
+    EXPECT_EQ(traceOf(actions, 7), QStringList{"undefined"});
 }
 
 }  // namespace

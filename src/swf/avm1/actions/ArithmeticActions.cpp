@@ -98,8 +98,9 @@ Flow logicalNot(Activation& activation, const Action&, Control&) {
 
 Flow add2(Activation& activation, const Action&, Control&) {
     const Value right = activation.pop();
-    const Value a = activation.toPrimitive(activation.pop());
-    const Value b = activation.toPrimitive(right);
+    // A Date added to something gives its text.
+    const Value a = activation.toPrimitive(activation.pop(), true);
+    const Value b = activation.toPrimitive(right, true);
     if (a.isString() || b.isString())
         activation.push(Value(activation.toString(a) + activation.toString(b)));
     else

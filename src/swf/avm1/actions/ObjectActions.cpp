@@ -206,7 +206,7 @@ Flow instanceOf(Activation& activation, const Action&, Control&) {
 Flow castOp(Activation& activation, const Action&, Control&) {
     const Value object = activation.pop();
     const Value constructor = activation.pop();
-    activation.push(isInstanceOf(activation, object, constructor) ? object : Value(Null{}));
+    activation.push(castTo(activation, object, constructor));
     return Flow::Next;
 }
 

@@ -193,18 +193,44 @@ int compareValues(Activation& activation, const Value& a, const Value& b, int fl
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+// The player's quicksort, whose comparisons a compare function sees one by one, so their order
+// is kept: the first element of a range is its pivot; from the left, elements below it are
+// passed over, from the right those not below it, and the two found are swapped until the scans
+// meet. Equal elements may change places. Ranges wait on a list rather than on the call stack,
+// the left one first.
+void quickSort(std::vector<std::size_t>& items, const std::function<int(std::size_t, std::size_t)>& compare) {
+    if (items.size() < 2) return;
+    std::vector<std::pair<std::size_t, std::size_t>> ranges{{0, items.size() - 1}};
+    while (!ranges.empty()) {
+        const auto [lo, hi] = ranges.back();
+        ranges.pop_back();
+        const std::size_t pivot = items[lo];
+        std::size_t i = lo + 1;
+        std::size_t j = hi;
+        for (;;) {
+            while (i < j && compare(pivot, items[i]) > 0) ++i;
+            while (j > lo && compare(pivot, items[j]) <= 0) --j;
+            if (i >= j) break;
+            std::swap(items[i], items[j]);
+        }
+        std::swap(items[lo], items[j]);
+        if (j + 1 < hi) ranges.emplace_back(j + 1, hi);
+        if (j > lo + 1) ranges.emplace_back(lo, j - 1);
+    }
+}
+
 // The sorted order of `elements` as indices, or nothing when UNIQUESORT found equal elements.
-std::optional<std::vector<std::size_t>> sortedOrder(const std::vector<Value>& elements,
+std::optional<std::vector<std::size_t>> sortedOrder(Activation& activation, const std::vector<Value>& elements,
                                                     const std::function<int(const Value&, const Value&)>& compare,
                                                     int flags) {
     std::vector<std::size_t> order(elements.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     bool duplicate = false;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+    quickSort(order, [&](std::size_t x, std::size_t y) {
+        activation.vm().countStep();  // a long sort is held to the frame's time like a loop
         int c = compare(elements[x], elements[y]);
         if (c == 0) duplicate = true;
-        if (flags & Descending) c = -c;
-        return c < 0;
+        return flags & Descending ? -c : c;
     });
     if ((flags & UniqueSort) && duplicate) return std::nullopt;
     return order;
@@ -256,7 +282,7 @@ Value sort(Activation& activation, Object* self, std::span<const Value> args) {
         compare = [&](const Value& a, const Value& b) { return compareValues(activation, a, b, flags); };
         keys = sortKeys(activation, std::move(keys), flags);
     }
-    const auto order = sortedOrder(keys, compare, flags);
+    const auto order = sortedOrder(activation, keys, compare, flags);
     if (!order) return 0;
     return finishSort(activation, array, *order, flags);
 }
@@ -282,9 +308,14 @@ Value sortOn(Activation& activation, Object* self, std::span<const Value> args) 
     } else if (args.size() > 1) {
         flags = activation.toInt32(args[1]);
     }
-    // A value that is no object is sorted as itself.
+    // A value that is no object is sorted as itself. Of an object only its own field counts, as
+    // stored: no getter runs and nothing is inherited.
     const auto field = [&](const Value& element, const QString& name) {
-        return element.isObject() ? activation.getMember(element, name) : element;
+        Object* object = element.objectOrNull();
+        if (!object) return element;
+        if (const Property* property = object->own().find(name, activation.caseSensitive())) return property->value;
+        Value special;
+        return object->getSpecial(activation, name, special) ? special : Value();
     };
     const auto compare = [&](const Value& a, const Value& b) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -295,7 +326,8 @@ Value sortOn(Activation& activation, Object* self, std::span<const Value> args) 
         }
         return 0;
     };
-    const auto order = sortedOrder(array->values(), compare, fieldFlags.empty() ? flags : flags & ~Descending);
+    const auto order =
+        sortedOrder(activation, array->values(), compare, fieldFlags.empty() ? flags : flags & ~Descending);
     if (!order) return 0;
     return finishSort(activation, array, *order, flags);
 }

@@ -161,9 +161,11 @@ Value asSetPropFlags(Activation& activation, Object*, std::span<const Value> arg
     const auto set = static_cast<std::uint32_t>(activation.toInt32(arg(args, 2)));
     const auto clear = static_cast<std::uint32_t>(activation.toInt32(arg(args, 3)));
     const auto apply = [&](Property& property) { property.flags = (property.flags & ~clear) | set; };
+    const auto applyToProto = [&] { object->setProtoFlags((object->protoFlags() & ~clear) | set); };
     const Value names = arg(args, 1);
     if (names.isNull()) {
         for (Property& property : object->own().inOrder()) apply(property);
+        applyToProto();
         return Value();
     }
     QStringList list;
@@ -172,8 +174,11 @@ Value asSetPropFlags(Activation& activation, Object*, std::span<const Value> arg
     } else {
         list = activation.toString(names).split(QLatin1Char(','));
     }
-    for (const QString& name : list)
+    const Qt::CaseSensitivity cs = activation.caseSensitive() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (const QString& name : list) {
+        if (name.compare(QLatin1String("__proto__"), cs) == 0) applyToProto();
         if (Property* property = object->own().find(name, activation.caseSensitive())) apply(*property);
+    }
     return Value();
 }
 
@@ -198,6 +203,8 @@ AVM1_GLOBAL_CLASS(GlobalFunctions, 1) {
     vm.defineMethod(global, QStringLiteral("updateAfterEvent"), &updateAfterEvent);
     global->define(QStringLiteral("NaN"), Value(kNaN), DontEnum);
     global->define(QStringLiteral("Infinity"), Value(std::numeric_limits<double>::infinity()), DontEnum);
+    // The player's own set-up scripts leave a helper variable behind as null.
+    global->define(QStringLiteral("o"), Value(Null{}), DontEnum);
 }
 
 }  // namespace swf::avm1

@@ -21,9 +21,10 @@ Value toString(Activation& activation, Object* self, std::span<const Value>) {
     if (!self) return QString();
     const bool utf8 = activation.swfVersion() >= 6;
     QStringList pairs;
-    for (const QString& name : enumerableNames(activation, self)) {
-        const QString value = activation.toString(activation.getMember(Value(self), name));
-        pairs << urlEncode(name, utf8) + QLatin1Char('=') + urlEncode(value, utf8);
+    const std::vector<QString> names = enumerableNames(activation, self);
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        const QString value = activation.toString(activation.getMember(Value(self), *name));
+        pairs << urlEncode(*name, utf8) + QLatin1Char('=') + urlEncode(value, utf8);
     }
     return pairs.join(QLatin1Char('&'));
 }

@@ -36,6 +36,10 @@ public:
         proto_ = value.objectOrNull();
         plainProto_ = proto_ ? Value() : value;
     }
+    // __proto__ has flags like any property (hidden from for..in and not deletable at first);
+    // ASSetPropFlags may change them.
+    std::uint32_t protoFlags() const { return protoFlags_; }
+    void setProtoFlags(std::uint32_t flags) { protoFlags_ = flags; }
 
     PropertyMap& own() { return own_; }
     const PropertyMap& own() const { return own_; }
@@ -87,6 +91,7 @@ public:
 private:
     Object* proto_;
     Value plainProto_;
+    std::uint32_t protoFlags_ = DontEnum | DontDelete;
     PropertyMap own_;
     std::unique_ptr<std::map<QString, Watch>> watchers_;
 };
