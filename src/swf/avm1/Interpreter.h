@@ -155,6 +155,10 @@ public:
     // 2 HIGH, 3 BEST.
     int stageQuality = 2;
 
+    // Once code of a SWF 8 or later movie has asked for bounds in another clip's space, the
+    // bounds of a clip that shows nothing read 2^27 twips there instead of 2^27 - 1 (see getBounds).
+    bool emptyBoundsRounded = false;
+
     // Classes registered with Object.registerClass: linkage name -> constructor.
     std::map<QString, Object*> registeredClasses;
 

@@ -25,13 +25,15 @@ QRectF unite(const QRectF& a, const QRectF& b) {
     return a.united(b);
 }
 
-QRectF characterBounds(const DisplayObject& object) {
+// `edgesOnly`: a shape's outline without the width of its strokes.
+QRectF characterBounds(const DisplayObject& object, bool edgesOnly) {
     if (const auto* bitmap = dynamic_cast<const BitmapObject*>(&object)) {
         const QImage& image = bitmap->image();
         return QRectF(0, 0, image.width() * 20.0, image.height() * 20.0);
     }
     if (!object.character) return {};
-    if (const auto* shape = std::get_if<Shape>(object.character)) return rectOf(shape->bounds);
+    if (const auto* shape = std::get_if<Shape>(object.character))
+        return rectOf(edgesOnly ? shape->edgeBounds : shape->bounds);
     if (const auto* morph = std::get_if<MorphShape>(object.character)) {
         const double t = static_cast<const MorphObject&>(object).ratio / 65535.0;
         const Rect& a = morph->startBounds;
@@ -43,30 +45,29 @@ QRectF characterBounds(const DisplayObject& object) {
     }
     if (const auto* text = std::get_if<StaticText>(object.character)) return rectOf(text->bounds);
     if (const auto* field = std::get_if<EditText>(object.character)) return rectOf(field->bounds);
-    if (const auto* text = std::get_if<StaticText>(object.character)) return rectOf(text->bounds);
     return {};
 }
 
 // `boxed`: each level's box is mapped to its parent's as a box, as scripts see bounds; otherwise
 // every part is mapped straight to the space, which gives the tightest box.
-QRectF boundsIn(const DisplayObject& object, const QTransform& toSpace, bool boxed) {
+QRectF boundsIn(const DisplayObject& object, const QTransform& toSpace, bool boxed, bool edgesOnly = false) {
     if (boxed && !toSpace.isIdentity()) {
-        const QRectF own = boundsIn(object, QTransform(), true);
+        const QRectF own = boundsIn(object, QTransform(), true, edgesOnly);
         return own.isNull() ? own : toSpace.mapRect(own);
     }
     // A field's box is its own (scripts and auto-size change it), whatever its definition said.
     const auto* field = dynamic_cast<const EditTextObject*>(&object);
-    QRectF own = field ? rectOf(field->bounds()) : characterBounds(object);
+    QRectF own = field ? rectOf(field->bounds()) : characterBounds(object, edgesOnly);
     QRectF result = own.isNull() ? QRectF() : toSpace.mapRect(own);
     if (const auto* clip = dynamic_cast<const MovieClip*>(&object)) {
         if (const DynamicDrawing* drawing = clip->drawing(); drawing && !drawing->empty())
             result = unite(result, toSpace.mapRect(rectOf(drawing->shape().bounds)));
         for (const auto& [depth, child] : clip->children())
-            result = unite(result, boundsIn(*child, child->matrix.toTransform() * toSpace, boxed));
+            result = unite(result, boundsIn(*child, child->matrix.toTransform() * toSpace, boxed, edgesOnly));
     }
     if (const auto* button = dynamic_cast<const ButtonObject*>(&object))
         for (const auto& [depth, child] : button->children())
-            result = unite(result, boundsIn(*child, child->matrix.toTransform() * toSpace, boxed));
+            result = unite(result, boundsIn(*child, child->matrix.toTransform() * toSpace, boxed, edgesOnly));
     return result;
 }
 
@@ -75,6 +76,10 @@ QRectF boundsIn(const DisplayObject& object, const QTransform& toSpace, bool box
 QRectF boundsThrough(const DisplayObject& object, const QTransform& toSpace) { return boundsIn(object, toSpace, false); }
 
 QRectF scriptBounds(const DisplayObject& object, const QTransform& toSpace) { return boundsIn(object, toSpace, true); }
+
+QRectF scriptRect(const DisplayObject& object, const QTransform& toSpace) {
+    return boundsIn(object, toSpace, true, true);
+}
 
 QRectF localBounds(const DisplayObject& object) { return boundsThrough(object, QTransform()); }
 

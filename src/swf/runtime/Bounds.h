@@ -16,6 +16,8 @@ QRectF boundsThrough(const DisplayObject& object, const QTransform& toSpace);
 // The bounds scripts are told: each clip's box in its own space is mapped to its parent's as a
 // box, level by level, so a turned child's box counts with all its corners.
 QRectF scriptBounds(const DisplayObject& object, const QTransform& toSpace);
+// The same without the width of strokes (getRect).
+QRectF scriptRect(const DisplayObject& object, const QTransform& toSpace);
 // The matrix from the object's coordinates to the stage's (all ancestors applied), composed level
 // by level with translations kept in whole twips.
 QTransform stageTransformOf(const DisplayObject& object);

@@ -513,14 +513,41 @@ TEST(ClipProperties, GlobalToLocalGoesThroughAMatrixOfWholeTwips) {
 }
 
 // A path names getBounds' space from the clip; an empty or unknown one names none.
+// An empty clip's edges are 2^27 - 1 twips; in another clip's space they read 2^27 once code of
+// a SWF 8 movie has asked for bounds there.
 TEST(ClipProperties, GetBoundsTakesTheSpaceByPath) {
     Actions actions;
     for (const char* path : {"/", "", "nothing"}) {
         callMethod(actions, "c", "getBounds", 1, [&](Actions& a) { a.pushString(path); });
         actions.pushString("xMin").op(GetMember).op(Trace);
     }
-    EXPECT_EQ(traceWithClip(placement(1, 1, QStringLiteral("c")), actions),
-              (QStringList{"6710886.35", "undefined", "undefined"}));
+    callMethod(actions, "c", "getBounds", 0).pushString("xMin").op(GetMember).op(Trace);
+    const Placement c = placement(1, 1, QStringLiteral("c"));
+    EXPECT_EQ(traceWithClip(c, actions, 8), (QStringList{"6710886.4", "undefined", "undefined", "6710886.35"}));
+    EXPECT_EQ(traceWithClip(c, actions, 7).value(0), "6710886.35");
+}
+
+// getRect leaves out the width of strokes (SWF 8 and later); getSWFVersion tells the movie's.
+TEST(ClipProperties, GetRectLeavesOutStrokesAndGetSwfVersionTellsTheMovies) {
+    rv::swfwriter::Shape stroked;
+    rv::swfwriter::LineStyle thick;
+    thick.width = 40;
+    thick.color = {0, 0, 0, 255};
+    stroked.lines = {thick};
+    stroked.line(1).rectangle({0, 200, 0, 200});
+    Tags symbol;
+    symbol.placeObject2(placement(1, 1)).showFrame().end();
+    Actions actions;
+    for (const char* method : {"getBounds", "getRect"})
+        callMethod(actions, "c", method, 0).pushString("xMin").op(GetMember).op(Trace);
+    callMethod(actions, "c", "getSWFVersion", 0).op(Trace);
+    for (const int version : {8, 7}) {
+        Tags tags;
+        tags.defineShape(1, stroked, 4).defineSprite(2, symbol).placeObject2(placement(1, 2, QStringLiteral("c")));
+        tags.doAction(actions).showFrame().end();
+        const QStringList expected = version == 8 ? QStringList{"-1", "0", "8"} : QStringList{"-1", "undefined", "7"};
+        EXPECT_EQ(traceOfMovie(tags, version), expected) << version;
+    }
 }
 
 // An attached clip already holds what its first frame places when its initial properties are set:

@@ -182,11 +182,13 @@ Value removeMovieClip(Activation& activation, Object* self, std::span<const Valu
     return Value();
 }
 
-// The bounds in the coordinates of `space` (a clip; this clip's own when not given).
-Value getBounds(Activation& activation, Object* self, std::span<const Value> args) {
+// The bounds (getBounds) or the outline without strokes (getRect) in the coordinates of
+// `space`, a clip or a path to one (this clip's own when not given).
+Value boundsObject(Activation& activation, Object* self, std::span<const Value> args, bool edgesOnly) {
     DisplayObject* object = displayOf(self);
     if (!object) return Value();
     QTransform toSpace;
+    bool ownSpace = true;
     if (!args.empty()) {
         // A path names the space from this clip, as tellTarget would.
         Object* named = args[0].isString() && !args[0].asString().isEmpty()
@@ -195,19 +197,39 @@ Value getBounds(Activation& activation, Object* self, std::span<const Value> arg
         DisplayObject* space = displayOf(named);
         if (!space) return Value();
         toSpace = stageTransformOf(*object) * stageToLocalOf(*space);
+        ownSpace = space == object;
     }
-    QRectF bounds = scriptBounds(*object, toSpace);
-    Object* result = activation.vm().newObject();
+    Interpreter& vm = activation.vm();
+    if (!ownSpace && activation.swfVersion() >= 8) vm.emptyBoundsRounded = true;
+    const QRectF bounds = edgesOnly ? scriptRect(*object, toSpace) : scriptBounds(*object, toSpace);
+    // A clip that shows nothing has every edge at 2^27 - 1 twips. Mapped into another space by
+    // the player's single-precision arithmetic, that becomes 2^27, once a movie of SWF 8 or
+    // later has done so.
+    const double nothing = !ownSpace && vm.emptyBoundsRounded ? 134217728 : 134217727;
     const bool empty = bounds.isNull();
-    const double big = 6710886.35;  // the player's answer for a clip that shows nothing
     // Edges are whole twips, in pixels.
-    const auto edge = [&](double twips) { return empty ? big : std::round(twips) / 20; };
+    const auto edge = [&](double twips) { return (empty ? nothing : std::round(twips)) / 20; };
+    Object* result = vm.newObject();
     // Made in the player's order: for..in shows the last made first, yMax to xMin.
     activation.setMember(Value(result), QStringLiteral("xMin"), edge(bounds.left()));
     activation.setMember(Value(result), QStringLiteral("xMax"), edge(bounds.right()));
     activation.setMember(Value(result), QStringLiteral("yMin"), edge(bounds.top()));
     activation.setMember(Value(result), QStringLiteral("yMax"), edge(bounds.bottom()));
     return Value(result);
+}
+
+Value getBounds(Activation& activation, Object* self, std::span<const Value> args) {
+    return boundsObject(activation, self, args, false);
+}
+
+Value getRect(Activation& activation, Object* self, std::span<const Value> args) {
+    return boundsObject(activation, self, args, true);
+}
+
+// The version of the movie the clip comes from.
+Value getSwfVersion(Activation&, Object* self, std::span<const Value>) {
+    const MovieClip* clip = clipOf(self);
+    return clip ? Value(static_cast<double>(clip->swfVersion())) : Value();
 }
 
 // Maps the x and y members of a point object through `transform`. Positions are whole twips,
@@ -298,6 +320,8 @@ AVM1_GLOBAL_CLASS(MovieClip, 2) {
     vm.defineMethod(proto, QStringLiteral("duplicateMovieClip"), &duplicateMovieClip);
     vm.defineMethod(proto, QStringLiteral("removeMovieClip"), &removeMovieClip);
     vm.defineMethod(proto, QStringLiteral("getBounds"), &getBounds);
+    vm.defineMethod(proto, QStringLiteral("getRect"), &getRect, OnlySwf8Up);
+    vm.defineMethod(proto, QStringLiteral("getSWFVersion"), &getSwfVersion);
     vm.defineMethod(proto, QStringLiteral("localToGlobal"), &localToGlobal);
     vm.defineMethod(proto, QStringLiteral("globalToLocal"), &globalToLocal);
     vm.defineMethod(proto, QStringLiteral("hitTest"), &hitTest);
