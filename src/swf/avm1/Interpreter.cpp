@@ -216,7 +216,10 @@ void Interpreter::runQueue() {
 
 void Interpreter::runQueued(const Queued& item) {
     DisplayObject* display = item.object->display();
-    if (item.requireOnStage && !display) return;
+    // What was queued for an object that has left the stage is dropped, even when another has
+    // taken its place and name.
+    const DisplayObject* own = item.object->lastDisplay();
+    if (item.requireOnStage && (!display || !own || own->removed())) return;
     if (item.block) {
         runBlock(item.block, item.object);
         return;

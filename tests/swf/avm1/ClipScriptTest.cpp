@@ -881,3 +881,19 @@ TEST(ClipEvents, AClipWhoseUnloadIsAwaitedStaysUntilTheFramesScriptsRan) {
     tags.removeObject2(1).doAction(second).showFrame().doAction(third).showFrame().end();
     EXPECT_EQ(traceOfMovie(tags, 8, 3), (QStringList{"inner unloaded", "_level0.outer", "undefined"}));
 }
+
+// A clip replaced before its first frame's actions ran loses them; the one in its place, of the
+// same name, runs its own only.
+TEST(ClipEvents, ActionsQueuedForAReplacedClipAreDropped) {
+    Actions frameScript;
+    frameScript.trace("frame");
+    Tags symbol;
+    symbol.doAction(frameScript).showFrame().end();
+    Actions script;
+    for (int i = 0; i < 2; ++i)
+        callMethod(script, "_root", "attachMovie", 3, [](Actions& a) { a.pushInt(1).pushString("c").pushString("sym"); })
+            .op(Pop);
+    Tags tags;
+    tags.defineSprite(1, symbol).exportAssets({{1, QStringLiteral("sym")}}).doAction(script).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags), QStringList{"frame"});
+}
