@@ -242,15 +242,17 @@ void setDisplayProperty(Activation& activation, DisplayObject& object, int index
                 script();
                 break;
             }
-            const QRectF own = scriptBounds(object, QTransform());
-            const double extent = index == PropWidth ? own.width() : own.height();
+            // The scale of the clip's own axis changes by the ratio of the new extent to the one
+            // it has in its parent, even when it is turned and that axis lies the other way.
+            const QRectF placed = scriptBounds(object, object.matrix.toTransform());
+            const double extent = index == PropWidth ? placed.width() : placed.height();
             if (extent <= 0) return;
             const auto transform = object.scriptTransform();
-            const double scale = number * 20 / extent;
+            const double ratio = number * 20 / extent;
             if (index == PropWidth)
-                setScale(object, scale, transform.yScale);
+                setScale(object, transform.xScale * ratio, transform.yScale);
             else
-                setScale(object, transform.xScale, scale);
+                setScale(object, transform.xScale, transform.yScale * ratio);
             script();
             break;
         }

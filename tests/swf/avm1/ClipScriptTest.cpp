@@ -897,3 +897,20 @@ TEST(ClipEvents, ActionsQueuedForAReplacedClipAreDropped) {
     tags.defineSprite(1, symbol).exportAssets({{1, QStringLiteral("sym")}}).doAction(script).showFrame().end();
     EXPECT_EQ(traceOfMovie(tags), QStringList{"frame"});
 }
+
+// _width changes the scale of the clip's own x axis by the ratio of the new width to the one it
+// has in its parent: turned a quarter, the clip keeps its width and grows along its own x.
+TEST(ClipProperties, WidthScalesTheOwnAxisByTheRatioOfWidthsInTheParent) {
+    rv::swfwriter::Shape box;
+    box.fills = {rv::swfwriter::FillStyle::solid({0, 0, 0, 255})};
+    box.fill1(1).rectangle({0, 400, 0, 200});  // 20 by 10 pixels
+    Tags symbol;
+    symbol.placeObject2(placement(1, 1)).showFrame().end();
+    rv::test::ScriptSteps script;
+    script.set(QStringLiteral("c._rotation"), 90.0).set(QStringLiteral("c._width"), 20.0);
+    script.trace(QStringLiteral("c._xscale")).trace(QStringLiteral("c._yscale")).trace(QStringLiteral("c._height"));
+    Tags tags;
+    tags.defineShape(1, box, 1).defineSprite(2, symbol).placeObject2(placement(1, 2, QStringLiteral("c")));
+    tags.doAction(script).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags), (QStringList{"200", "100", "40"}));
+}
