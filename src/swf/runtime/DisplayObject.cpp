@@ -44,10 +44,12 @@ void DisplayObject::setScriptTransform(const ScriptTransform& transform) {
     const double oldYAngle = std::atan2(-sign * matrix.c, sign * matrix.d);
     const double skew = old.xScale != 0 && old.yScale != 0 ? oldYAngle - oldXAngle : 0;
     const double yAngle = xAngle + skew;
-    matrix.a = transform.xScale * std::cos(xAngle);
-    matrix.b = transform.xScale * std::sin(xAngle);
-    matrix.c = -transform.yScale * std::sin(yAngle);
-    matrix.d = transform.yScale * std::cos(yAngle);
+    // The player keeps a matrix's scale and rotation terms in 16.16 fixed point, as files do.
+    const auto fixed = [](double value) { return std::round(value * 65536) / 65536; };
+    matrix.a = fixed(transform.xScale * std::cos(xAngle));
+    matrix.b = fixed(transform.xScale * std::sin(xAngle));
+    matrix.c = fixed(-transform.yScale * std::sin(yAngle));
+    matrix.d = fixed(transform.yScale * std::cos(yAngle));
     transform_ = transform;
     transformValid_ = true;
 }

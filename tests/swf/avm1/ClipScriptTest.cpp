@@ -914,3 +914,22 @@ TEST(ClipProperties, WidthScalesTheOwnAxisByTheRatioOfWidthsInTheParent) {
     tags.doAction(script).showFrame().end();
     EXPECT_EQ(traceOfMovie(tags), (QStringList{"200", "100", "40"}));
 }
+
+// A script's rotation is kept in the matrix in 16.16 fixed point, as a file keeps it.
+TEST(ClipProperties, ARotatedMatrixKeepsSixteenBitFractions) {
+    rv::test::ScriptSteps script;
+    script.set(QStringLiteral("c._rotation"), 5.0).trace(QStringLiteral("c.transform.matrix.a"));
+    EXPECT_EQ(traceWithClip(placement(1, 1, QStringLiteral("c")), script), QStringList{"0.996200561523438"});
+}
+
+// Only a point's own x and y are mapped: one that inherits a coordinate stays as it is.
+TEST(ClipProperties, LocalToGlobalLeavesAPointWithAnInheritedCoordinate) {
+    rv::test::ScriptSteps script;
+    script.set(QStringLiteral("Object.prototype.y"), 10.0);
+    script.makeNew(QStringLiteral("p"), QStringLiteral("Object")).set(QStringLiteral("p.x"), 1.0);
+    script.run(QStringLiteral("c"), QStringLiteral("localToGlobal"), {rv::test::Ref{QStringLiteral("p")}});
+    script.trace(QStringLiteral("p.x"));
+    Placement moved = placement(1, 1, QStringLiteral("c"));
+    moved.matrix = rv::swfwriter::Matrix::translation(200, 0);
+    EXPECT_EQ(traceWithClip(moved, script), QStringList{"1"});
+}

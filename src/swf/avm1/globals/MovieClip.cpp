@@ -233,9 +233,12 @@ Value getSwfVersion(Activation&, Object* self, std::span<const Value>) {
 }
 
 // Maps the x and y members of a point object through `transform`. Positions are whole twips,
-// and a point whose coordinates are not both numbers stays as it is.
+// and a point whose coordinates are not both numbers of its own stays as it is.
 void mapPoint(Activation& activation, const Value& point, const QTransform& transform) {
     if (!point.isObject()) return;
+    const PropertyMap& own = point.asObject()->own();
+    const bool caseSensitive = activation.caseSensitive();
+    if (!own.find(QStringLiteral("x"), caseSensitive) || !own.find(QStringLiteral("y"), caseSensitive)) return;
     const Value x = activation.getMember(point, QStringLiteral("x"));
     const Value y = activation.getMember(point, QStringLiteral("y"));
     if (!x.isNumber() || !y.isNumber()) return;
