@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -120,6 +121,12 @@ public:
     bool empty() const { return list().empty(); }
     const ControlTag& operator[](std::size_t index) const { return list()[index]; }
     const ControlTag& at(std::size_t index) const { return list().at(index); }
+    // Frames made in memory grow tag by tag.
+    template <typename Tag>
+    ControlTag& emplace_back(Tag&& tag) {
+        list();
+        return tags_.emplace_back(std::forward<Tag>(tag));
+    }
     // False when the frame surely holds no sound stream tag, without decoding it.
     bool mayHoldStreamSound() const { return streamSound_; }
 
