@@ -43,7 +43,8 @@ HtmlOptions htmlOptions(bool multiline, bool condenseWhite, int swfVersion) {
             .keepFinalBreak = multiline || swf6,
             .dropBlankText = swf6,
             // Single-line fields of SWF 7 and later read no breaks from tags.
-            .paragraphs = multiline || swfVersion < 7};
+            .paragraphs = multiline || swfVersion < 7,
+            .kerning = swfVersion >= 8};
 }
 
 LayoutOptions layoutOptions(const EditText& field) {

@@ -144,7 +144,7 @@ public:
             f.url = tag.attributes.value(QStringLiteral("href"));
             f.target = tag.attributes.value(QStringLiteral("target"));
         } else if (tag.name == u"font") {
-            applyFont(tag, f);
+            applyFont(tag, f, options_.kerning);
         } else if (tag.name == u"textformat") {
             applyTextFormat(tag, f);
         } else if (tag.name != u"span") {
@@ -203,7 +203,7 @@ private:
         }
     }
 
-    static void applyFont(const Tag& tag, TextFormat& f) {
+    static void applyFont(const Tag& tag, TextFormat& f, bool readKerning) {
         const auto& a = tag.attributes;
         if (a.contains(QStringLiteral("face"))) f.font = a.value(QStringLiteral("face"));
         if (a.contains(QStringLiteral("size"))) {
@@ -215,7 +215,8 @@ private:
         }
         if (const auto color = parseColor(a.value(QStringLiteral("color"), QStringLiteral("x")))) f.color = color;
         if (const auto spacing = parseNumber(a.value(QStringLiteral("letterspacing")))) f.letterSpacing = spacing;
-        if (const auto kerning = parseNumber(a.value(QStringLiteral("kerning")))) f.kerning = *kerning != 0;
+        if (const auto kerning = parseNumber(a.value(QStringLiteral("kerning"))); kerning && readKerning)
+            f.kerning = *kerning != 0;
     }
 
     static void applyTextFormat(const Tag& tag, TextFormat& f) {

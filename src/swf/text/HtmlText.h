@@ -18,6 +18,8 @@ struct HtmlOptions {
     // False: <p>, <li> and <br> break no lines, as in a single-line field (line ends in the
     // source still do).
     bool paragraphs = true;
+    // <font kerning> is read in movies of SWF 8 and later, which have kerning.
+    bool kerning = true;
 };
 
 FormattedText parseHtml(const QString& html, const TextFormat& base, const HtmlOptions& options = {});

@@ -1,4 +1,5 @@
 // The HTML subset: tags to formats, paragraphs to separators, entities, and broken markup.
+#include "swf/text/FieldDefinition.h"
 #include "swf/text/HtmlText.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,17 @@ TEST(HtmlText, TagsSetFormats) {
     EXPECT_EQ(item.leading, 9);
     EXPECT_EQ(item.tabStops, (std::vector<double>{10, 20}));
     EXPECT_EQ(item.font, QStringLiteral("Times New Roman")) << "the font tag was closed";
+}
+
+// Movies before SWF 8 have no kerning: their HTML's kerning attribute is not read.
+TEST(HtmlText, KerningIsReadOnlyWhereMoviesHaveIt) {
+    const QString html = QStringLiteral("<font kerning=\"1\">a</font>");
+    TextFormat base = TextFormat::defaults();
+    base.kerning = false;
+    for (const int version : {6, 7, 8}) {
+        const FormattedText text = parseHtml(html, base, htmlOptions(true, false, version));
+        EXPECT_EQ(text.formatAt(0).kerning, version >= 8) << version;
+    }
 }
 
 TEST(HtmlText, UnclosedTagsRunToTheEnd) {
