@@ -18,6 +18,12 @@ QRectF rectOf(const Rect& r) {
     return QRectF(r.xMin, r.yMin, double(r.xMax) - r.xMin, double(r.yMax) - r.yMin);
 }
 
+// A matrix keeps its translation in whole twips, and so does every product or inverse of matrices
+// the player makes.
+QTransform withWholeTwips(const QTransform& t) {
+    return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), std::round(t.dx()), std::round(t.dy()));
+}
+
 // Null rects stay out of unions: an empty clip adds nothing to its parent's bounds.
 QRectF unite(const QRectF& a, const QRectF& b) {
     if (a.isNull()) return b;
@@ -82,16 +88,6 @@ QRectF scriptRect(const DisplayObject& object, const QTransform& toSpace) {
 }
 
 QRectF localBounds(const DisplayObject& object) { return boundsThrough(object, QTransform()); }
-
-namespace {
-
-// A matrix keeps its translation in whole twips, and so does every product or inverse of matrices
-// the player makes.
-QTransform withWholeTwips(const QTransform& t) {
-    return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), std::round(t.dx()), std::round(t.dy()));
-}
-
-}  // namespace
 
 QTransform stageTransformOf(const DisplayObject& object) {
     QTransform transform = withWholeTwips(object.matrix.toTransform());
