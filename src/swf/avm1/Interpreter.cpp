@@ -161,9 +161,9 @@ void Interpreter::objectRemoved(DisplayObject& object) {
     }
 }
 
-bool Interpreter::awaitsUnload(const DisplayObject& object) {
+bool Interpreter::awaitsUnload(DisplayObject& object) {
     std::vector<DisplayObject*> clips;
-    collectClips(const_cast<DisplayObject&>(object), clips);
+    collectClips(object, clips);
     return std::ranges::any_of(clips, [&](DisplayObject* clip) {
         if (clip->kind() != DisplayKind::MovieClip) return false;
         StageObject* stageObject = objectFor(*clip);

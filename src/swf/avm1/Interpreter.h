@@ -82,7 +82,7 @@ public:
     void initActions(MovieClip& clip, const DoInitAction& init) override;
     void objectCreated(DisplayObject& object, const PlaceObject* placement) override;
     void objectRemoved(DisplayObject& object) override;
-    bool awaitsUnload(const DisplayObject& object) override;
+    bool awaitsUnload(DisplayObject& object) override;
 
     // The phases of a frame, in the order the player calls them.
     void beginFrame();       // a fresh stack and time budget (also before each input event)

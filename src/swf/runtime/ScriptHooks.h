@@ -23,7 +23,7 @@ public:
     virtual void objectRemoved(DisplayObject& object) = 0;
     // Whether a handler waits for the object, or a clip inside it, to unload. Such an object that
     // its timeline removes stays until the scripts then queued have run.
-    virtual bool awaitsUnload(const DisplayObject& object) {
+    virtual bool awaitsUnload(DisplayObject& object) {
         (void)object;
         return false;
     }
