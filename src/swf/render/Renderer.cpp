@@ -1,5 +1,6 @@
 #include "swf/render/Renderer.h"
 
+#include "swf/render/AliasedArea.h"
 #include "swf/render/ColorEffects.h"
 #include "swf/render/FillThread.h"
 #include "swf/render/TextObjects.h"
@@ -15,6 +16,7 @@
 #include "swf/runtime/VideoObject.h"
 
 #include <QImage>
+#include <QPainterPathStroker>
 #include <QPaintDevice>
 #include <cmath>
 #include <optional>
@@ -31,6 +33,11 @@ double scaleOf(const QTransform& transform) {
     return std::sqrt((transform.m11() * transform.m11() + transform.m12() * transform.m12() +
                       transform.m21() * transform.m21() + transform.m22() * transform.m22()) /
                      2);
+}
+
+QRect deviceRect(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    return device ? QRect(0, 0, device->width(), device->height()) : QRect();
 }
 
 // The area the focus rectangle frames: a button's is where it takes the pointer (its hit-test
@@ -312,15 +319,17 @@ void Renderer::drawBitmap(QPainter& painter, const BitmapObject& bitmap, const Q
 
 void Renderer::drawShape(QPainter& painter, const CompiledShape& shape, const QTransform& toDevice,
                          const ColorTransform& colors, Paint paint) {
-    // Without antialiasing the player's shapes also give a tied pixel to what lies below the edge:
-    // a one-pixel line on a pixel boundary lies in the row above it. (With antialiasing there is
-    // no tie, and Qt's coverage would step under even so small a shift.)
+    // Without antialiasing the player gives a tied pixel to what lies below the edge: a one-pixel
+    // line on a pixel boundary lies in the row above it. Fills and wide lines follow that rule
+    // exactly by themselves; thin lines are Qt's, moved up a hair. (With antialiasing there is no
+    // tie, and Qt's coverage would step under even so small a shift.)
     constexpr double TieShiftDown = 1.0 / 1024;
-    painter.setTransform(quality_.antialias ? toDevice : toDevice * QTransform::fromTranslate(0, -TieShiftDown));
+    const QTransform strokeToDevice = quality_.antialias ? toDevice : toDevice * QTransform::fromTranslate(0, -TieShiftDown);
     for (const ShapeLayer& layer : shape.layers) {
+        painter.setTransform(toDevice);
         for (const CompiledFill& fill : layer.fills) {
             if (paint == Paint::MaskArea)
-                painter.fillPath(fill.path, Qt::black);
+                fillPath(painter, fill.path, Qt::black);
             else
                 drawFill(painter, fill.path, fill.style, colors);
         }
@@ -329,6 +338,15 @@ void Renderer::drawShape(QPainter& painter, const CompiledShape& shape, const QT
         for (const CompiledStroke& stroke : layer.strokes) {
             const QPen pen = penFor(stroke.style, toDevice, colors, paint);
             if (pen.style() == Qt::NoPen) continue;
+            if (!quality_.antialias && !pen.isCosmetic()) {
+                // A wide line is the area of its outline, filled like any other shape.
+                QPainterPath outline = QPainterPathStroker(pen).createStroke(stroke.path);
+                outline.setFillRule(Qt::WindingFill);
+                painter.setTransform(toDevice);
+                fillPath(painter, outline, pen.brush());
+                continue;
+            }
+            painter.setTransform(strokeToDevice);
             painter.strokePath(stroke.path, pen);
         }
     }
@@ -339,18 +357,52 @@ void Renderer::drawFill(QPainter& painter, const QPainterPath& path, const FillS
     if (!style.isBitmap() || style.isRepeatingBitmap()) {
         const bool smooth = style.isSmoothedBitmap() && quality_.smoothBitmaps;
         painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-        painter.fillPath(path, brushFor(style, colors));
+        fillPath(painter, path, brushFor(style, colors));
         return;
     }
     // A clipped bitmap shows once, inside the shape; no tiling.
     const QImage image = bitmaps_.image(style.bitmapId, colors);
     if (image.isNull()) return;
     painter.save();
-    painter.setClipPath(path, Qt::IntersectClip);
+    clipTo(painter, path);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, style.isSmoothedBitmap() && quality_.smoothBitmaps);
     painter.setTransform(style.matrix.toTransform() * painter.transform());
     painter.drawImage(0, 0, image);
     painter.restore();
+}
+
+void Renderer::fillPath(QPainter& painter, const QPainterPath& path, const QBrush& brush) {
+    if (quality_.antialias) {
+        painter.fillPath(path, brush);
+        return;
+    }
+    const QTransform toDevice = painter.transform();
+    const QRegion area = aliasedArea(path, toDevice, deviceRect(painter));
+    if (area.isEmpty()) return;
+    // The brush keeps its place on the shape while the painter works in device pixels.
+    QBrush deviceBrush(brush);
+    deviceBrush.setTransform(brush.transform() * toDevice);
+    painter.resetTransform();
+    if (area.rectCount() == 1) {
+        painter.fillRect(area.boundingRect(), deviceBrush);
+    } else {
+        painter.save();
+        painter.setClipRegion(area, Qt::IntersectClip);
+        painter.fillRect(area.boundingRect(), deviceBrush);
+        painter.restore();
+    }
+    painter.setTransform(toDevice);
+}
+
+void Renderer::clipTo(QPainter& painter, const QPainterPath& path) {
+    if (quality_.antialias) {
+        painter.setClipPath(path, Qt::IntersectClip);
+        return;
+    }
+    const QTransform toDevice = painter.transform();
+    painter.resetTransform();
+    painter.setClipRegion(aliasedArea(path, toDevice, deviceRect(painter)), Qt::IntersectClip);
+    painter.setTransform(toDevice);
 }
 
 QBrush Renderer::brushFor(const FillStyle& style, const ColorTransform& colors) {

@@ -91,6 +91,9 @@ private:
     void drawShape(QPainter& painter, const CompiledShape& shape, const QTransform& toDevice,
                    const ColorTransform& colors, Paint paint);
     void drawFill(QPainter& painter, const QPainterPath& path, const FillStyle& style, const ColorTransform& colors);
+    // Fills or clips to a shape's path, without antialiasing by the player's own rule at low quality.
+    void fillPath(QPainter& painter, const QPainterPath& path, const QBrush& brush);
+    void clipTo(QPainter& painter, const QPainterPath& path);
     QBrush brushFor(const FillStyle& style, const ColorTransform& colors);
     QPen penFor(const LineStyle& style, const QTransform& toDevice, const ColorTransform& colors, Paint paint);
     void drawFocusRect(QPainter& painter, const DisplayObject& object, const QTransform& toDevice);

@@ -103,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {{30, 30, White}}}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// Without antialiasing a pixel is the shape's when its centre is inside, however close the edge:
+// here the edges lie 1/200 of a pixel inside the centres of the outer rows and columns.
+TEST(ShapeFills, PixelCentresDecideExactlyWithoutAntialiasing) {
+    Scene scene;
+    scene.define(1, shape({solid(255, 0, 0)}, rectangle(0, 0, 40, 40, 0, 1)));
+    scene.place(1, 1, {39.99 / 40, 0, 0, 39.99 / 40, 10.505 * Px, 10.505 * Px});
+    const QImage image = scene.draw();
+    for (const Probe& probe : {Probe{10, 30, White}, Probe{11, 30, Red}, Probe{30, 10, White}, Probe{30, 11, Red},
+                               Probe{49, 30, Red}, Probe{50, 30, White}, Probe{30, 49, Red}, Probe{30, 50, White}})
+        EXPECT_EQ(image.pixel(probe.x, probe.y), probe.expected) << "at " << probe.x << "," << probe.y;
+}
+
 swf::LineStyle line(std::uint16_t widthTwips) {
     swf::LineStyle style;
     style.width = widthTwips;
@@ -137,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Strokes,
     ::testing::Values(StrokeCase{"WideLineCoversBothSidesOfTheEdge", 8 * Px, 1.0,
                                  {{10, 30, Red}, {7, 30, Red}, {13, 30, Red}, {16, 30, White}, {30, 30, White}}},
-                      StrokeCase{"LineScalesWithTheObject", 4 * Px, 2.0, {{14, 50, Red}, {30, 50, White}}},
+                      StrokeCase{"LineScalesWithTheObject", 4 * Px, 2.0, {{13, 50, Red}, {30, 50, White}}},
                       StrokeCase{"HairlineIsOnePixel", 0, 1.0, {{10, 30, Red}, {30, 30, White}}},
                       // A one-pixel line on pixel boundaries (here 10 and 50) covers two half
                       // pixels; it lies in the column to the left and the row above.
