@@ -28,24 +28,24 @@ using Polygon = std::vector<QPointF>;
 
 // Qt keeps a quadratic curve as a cubic one, whose control points both lie 2/3 of the way to the
 // quadratic control point; such a curve is flattened as the quadratic it is.
-void flattenCubic(QPointF from, QPointF c1, QPointF c2, QPointF to, Polygon& out) {
+void flattenCubic(QPointF from, QPointF c1, QPointF c2, QPointF to, double tolerance, Polygon& out) {
     const QPointF quadFromStart = (3.0 * c1 - from) / 2.0;
     const QPointF quadFromEnd = (3.0 * c2 - to) / 2.0;
     if (QLineF(quadFromStart, quadFromEnd).length() < 1e-6) {
-        flattenQuad(from, (quadFromStart + quadFromEnd) / 2.0, to, AliasedCurveTolerance, out);
+        flattenQuad(from, (quadFromStart + quadFromEnd) / 2.0, to, tolerance, out);
         return;
     }
     // A true cubic (an outline Qt made around a line): evenly spaced points, close enough.
     const double bend = std::max(QLineF(QPointF(), from - 2.0 * c1 + c2).length(),
                                  QLineF(QPointF(), c1 - 2.0 * c2 + to).length());
-    const int count = int(std::clamp(std::ceil(std::sqrt(0.75 * bend / AliasedCurveTolerance)), 1.0, 1000.0));
+    const int count = int(std::clamp(std::ceil(std::sqrt(0.75 * bend / tolerance)), 1.0, 1000.0));
     for (int i = 1; i <= count; ++i) {
         const double t = double(i) / count, u = 1.0 - t;
         out.push_back(u * u * u * from + 3.0 * u * u * t * c1 + 3.0 * u * t * t * c2 + t * t * t * to);
     }
 }
 
-std::vector<Polygon> flattened(const QPainterPath& path) {
+std::vector<Polygon> flattened(const QPainterPath& path, double tolerance) {
     std::vector<Polygon> polygons;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element element = path.elementAt(i);
@@ -54,7 +54,8 @@ std::vector<Polygon> flattened(const QPainterPath& path) {
         } else if (element.isLineTo()) {
             polygons.back().push_back(element);
         } else if (element.isCurveTo() && i + 2 < path.elementCount()) {
-            flattenCubic(polygons.back().back(), element, path.elementAt(i + 1), path.elementAt(i + 2), polygons.back());
+            flattenCubic(polygons.back().back(), element, path.elementAt(i + 1), path.elementAt(i + 2), tolerance,
+                         polygons.back());
             i += 2;
         }
     }
@@ -79,9 +80,10 @@ void addEdge(std::vector<Edge>& edges, QPointF a, QPointF b, const QRect& bounds
     edges.push_back({a.x(), a.y(), (b.x() - a.x()) / (b.y() - a.y()), int(first), int(last), winding});
 }
 
-std::vector<Edge> deviceEdges(const QPainterPath& path, const QTransform& toDevice, const QRect& bounds) {
+std::vector<Edge> deviceEdges(const QPainterPath& path, const QTransform& toDevice, const QRect& bounds,
+                              double tolerance) {
     std::vector<Edge> edges;
-    for (Polygon& polygon : flattened(path)) {
+    for (Polygon& polygon : flattened(path, tolerance)) {
         for (QPointF& point : polygon) point = snapped(toDevice.map(point));
         for (std::size_t i = 0; i < polygon.size(); ++i)
             addEdge(edges, polygon[i], polygon[(i + 1) % polygon.size()], bounds);
@@ -138,8 +140,9 @@ void addRowSpans(std::vector<QRect>& spans, std::size_t& band, const std::vector
 
 }  // namespace
 
-QRegion aliasedArea(const QPainterPath& path, const QTransform& toDevice, const QRect& bounds) {
-    const std::vector<Edge> edges = deviceEdges(path, toDevice, bounds);
+QRegion aliasedArea(const QPainterPath& path, const QTransform& toDevice, const QRect& bounds,
+                    double curveTolerance) {
+    const std::vector<Edge> edges = deviceEdges(path, toDevice, bounds, curveTolerance);
     const bool evenOdd = path.fillRule() == Qt::OddEvenFill;
     std::vector<QRect> spans;
     std::size_t band = 0;

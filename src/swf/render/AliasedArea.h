@@ -12,10 +12,14 @@
 
 namespace swf::render {
 
-// Largest distance in twips between a curve and the segments that stand for it.
-inline constexpr double AliasedCurveTolerance = 2.0;
+// Largest distance between a curve and the segments that stand for it, in twips for a shape's
+// own paths and in pixels for paths already on the device.
+inline constexpr double ShapeCurveTolerance = 2.0;
+inline constexpr double DeviceCurveTolerance = ShapeCurveTolerance / 20.0;
 
-// The covered pixels of `path` (in twips, drawn through `toDevice`) within `bounds`.
-QRegion aliasedArea(const QPainterPath& path, const QTransform& toDevice, const QRect& bounds);
+// The covered pixels of `path` (drawn through `toDevice`) within `bounds`; `curveTolerance` is in
+// the path's units.
+QRegion aliasedArea(const QPainterPath& path, const QTransform& toDevice, const QRect& bounds,
+                    double curveTolerance = ShapeCurveTolerance);
 
 }  // namespace swf::render

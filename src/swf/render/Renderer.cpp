@@ -338,12 +338,8 @@ void Renderer::drawShape(QPainter& painter, const CompiledShape& shape, const QT
         for (const CompiledStroke& stroke : layer.strokes) {
             const QPen pen = penFor(stroke.style, toDevice, colors, paint);
             if (pen.style() == Qt::NoPen) continue;
-            if (!quality_.antialias && !pen.isCosmetic()) {
-                // A wide line is the area of its outline, filled like any other shape.
-                QPainterPath outline = QPainterPathStroker(pen).createStroke(stroke.path);
-                outline.setFillRule(Qt::WindingFill);
-                painter.setTransform(toDevice);
-                fillPath(painter, outline, pen.brush());
+            if (!quality_.antialias && (!pen.isCosmetic() || pen.widthF() > 1.0)) {
+                fillOutline(painter, stroke.path, pen, toDevice);
                 continue;
             }
             painter.setTransform(strokeToDevice);
@@ -371,13 +367,32 @@ void Renderer::drawFill(QPainter& painter, const QPainterPath& path, const FillS
     painter.restore();
 }
 
-void Renderer::fillPath(QPainter& painter, const QPainterPath& path, const QBrush& brush) {
+// A wide line without antialiasing is the area of its outline, filled like any other shape. A line
+// of fixed width is outlined on the device, where its width is measured.
+void Renderer::fillOutline(QPainter& painter, const QPainterPath& path, QPen pen, const QTransform& toDevice) {
+    if (!pen.isCosmetic()) {
+        QPainterPath outline = QPainterPathStroker(pen).createStroke(path);
+        outline.setFillRule(Qt::WindingFill);
+        painter.setTransform(toDevice);
+        fillPath(painter, outline, pen.brush());
+        return;
+    }
+    pen.setCosmetic(false);
+    QPainterPath outline = QPainterPathStroker(pen).createStroke(toDevice.map(path));
+    outline.setFillRule(Qt::WindingFill);
+    QBrush brush = pen.brush();
+    brush.setTransform(brush.transform() * toDevice);
+    painter.resetTransform();
+    fillPath(painter, outline, brush, DeviceCurveTolerance);
+}
+
+void Renderer::fillPath(QPainter& painter, const QPainterPath& path, const QBrush& brush, double curveTolerance) {
     if (quality_.antialias) {
         painter.fillPath(path, brush);
         return;
     }
     const QTransform toDevice = painter.transform();
-    const QRegion area = aliasedArea(path, toDevice, deviceRect(painter));
+    const QRegion area = aliasedArea(path, toDevice, deviceRect(painter), curveTolerance);
     if (area.isEmpty()) return;
     // The brush keeps its place on the shape while the painter works in device pixels.
     QBrush deviceBrush(brush);

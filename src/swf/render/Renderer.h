@@ -4,6 +4,7 @@
 #pragma once
 
 #include "swf/movie/Movie.h"
+#include "swf/render/AliasedArea.h"
 #include "swf/render/BitmapCache.h"
 #include "swf/render/BlendMode.h"
 #include "swf/render/FilterChain.h"
@@ -92,7 +93,9 @@ private:
                    const ColorTransform& colors, Paint paint);
     void drawFill(QPainter& painter, const QPainterPath& path, const FillStyle& style, const ColorTransform& colors);
     // Fills or clips to a shape's path, without antialiasing by the player's own rule at low quality.
-    void fillPath(QPainter& painter, const QPainterPath& path, const QBrush& brush);
+    void fillPath(QPainter& painter, const QPainterPath& path, const QBrush& brush,
+                  double curveTolerance = ShapeCurveTolerance);
+    void fillOutline(QPainter& painter, const QPainterPath& path, QPen pen, const QTransform& toDevice);
     void clipTo(QPainter& painter, const QPainterPath& path);
     QBrush brushFor(const FillStyle& style, const ColorTransform& colors);
     QPen penFor(const LineStyle& style, const QTransform& toDevice, const ColorTransform& colors, Paint paint);

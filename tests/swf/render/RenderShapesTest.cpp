@@ -128,6 +128,7 @@ struct StrokeCase {
     double scale;
     std::vector<Probe> probes;
     double offset = 10.5;  // pixels, of the outline's corner
+    bool fixedWidth = false;
 };
 
 class Strokes : public ::testing::TestWithParam<StrokeCase> {};
@@ -137,7 +138,9 @@ TEST_P(Strokes, FollowTheEdgesAtTheirWidth) {
     Scene scene;
     const double at = GetParam().offset;
     swf::ShapeRecords records = rectangle(0, 0, 40, 40, 0, 0, 1);
-    scene.define(1, shape({}, records, {line(GetParam().width)}));
+    swf::LineStyle style = line(GetParam().width);
+    style.noHScale = style.noVScale = GetParam().fixedWidth;
+    scene.define(1, shape({}, records, {style}));
     const double s = GetParam().scale;
     scene.place(1, 1, {s, 0, 0, s, at * Px, at * Px});
     const QImage image = scene.draw();
@@ -157,7 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{9, 30, Red}, {10, 30, White}, {30, 9, Red}, {30, 10, White},
                                   {49, 30, Red}, {50, 30, White}, {30, 49, Red}, {30, 50, White}},
                                  10.0},
-                      StrokeCase{"ScaledDownLineKeepsOnePixel", Px, 0.1, {{10, 12, Red}, {20, 20, White}}}),
+                      StrokeCase{"ScaledDownLineKeepsOnePixel", Px, 0.1, {{10, 12, Red}, {20, 20, White}}},
+                      // Five pixels about x = 10 whatever the scale: centres 7.5 ... 11.5.
+                      StrokeCase{"FixedWidthLineKeepsItsWidthAboutTheEdge", 5 * Px, 2.0,
+                                 {{6, 30, White}, {7, 30, Red}, {11, 30, Red}, {12, 30, White}, {30, 30, White}},
+                                 10.0, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
