@@ -157,7 +157,8 @@ std::optional<QRect> pixelBox(const QRectF& box, const QTransform& toDevice) {
 
 // The background and the border. On whole pixels they are drawn unsmoothed, as the player draws
 // them: the border runs along the box's left and top edges and just outside its right and
-// bottom ones, leaving out the far corner.
+// bottom ones. Its last two lines meet on a slant through the far corner pixel's centre, so that
+// pixel stays empty without antialiasing and is half covered with it.
 void drawBox(QPainter& painter, const TextFieldView& field, const ColorTransform& colors, const QRectF& box,
              const QTransform& toDevice) {
     const QColor background = transformed(field.backgroundColor, colors);
@@ -174,6 +175,7 @@ void drawBox(QPainter& painter, const TextFieldView& field, const ColorTransform
         return;
     }
     const QRect& r = *pixels;
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
     painter.save();
     painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -183,6 +185,11 @@ void drawBox(QPainter& painter, const TextFieldView& field, const ColorTransform
         painter.fillRect(QRect(r.left(), r.top(), 1, r.height() + 1), border);
         painter.fillRect(QRect(r.left() + r.width(), r.top(), 1, r.height()), border);
         painter.fillRect(QRect(r.left(), r.top() + r.height(), r.width(), 1), border);
+        if (smooth) {
+            QColor half = border;
+            half.setAlphaF(border.alphaF() / 2);
+            painter.fillRect(QRect(r.left() + r.width(), r.top() + r.height(), 1, 1), half);
+        }
     }
     painter.restore();
 }

@@ -231,6 +231,23 @@ TEST_F(TextDrawingTest, FieldBorderBackgroundClipAndScroll) {
     EXPECT_EQ(second.pixelColor(50, 30), QColor(200, 200, 200));
 }
 
+// With antialiasing the border's last two lines meet on a slant that half covers the far corner.
+TEST_F(TextDrawingTest, SmoothedBorderHalfCoversTheFarCorner) {
+    swf::render::TextFieldView view;
+    view.bounds = {200, 1200, 200, 800};
+    view.border = true;
+    view.borderColor = {0, 0, 255, 255};
+    QImage image = canvas();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    swf::render::drawTextField(painter, view, kPixels, {}, glyphs_);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(60, 20), QColor(0, 0, 255)) << "right border";
+    const QColor corner = image.pixelColor(60, 40);
+    EXPECT_NEAR(corner.red(), 127, 1);
+    EXPECT_EQ(corner.blue(), 255);
+}
+
 // A background not turned or skewed fills whole pixels: its corner and its size each rounded,
 // halves to even, with no smoothed edge.
 TEST_F(TextDrawingTest, BackgroundOnWholePixels) {
