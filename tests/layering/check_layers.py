@@ -17,7 +17,7 @@ LAYERS = [
     ["io"],
     ["format"],
     ["movie"],
-    ["shape", "text"],
+    ["shape", "text", "video"],
     ["runtime"],
     ["audio"],
     ["avm1"],

@@ -172,6 +172,32 @@ TEST(MovieLoader, TheFirstDefinitionOfAnIdStands) {
     EXPECT_EQ(std::get<swf::Sprite>(*(*movie)->character(5)).timeline.frameCount(), 1);
 }
 
+// A stream gathers the pictures of VideoFrame tags by frame number, in sprites too; the first
+// picture of a number stands, and pictures of streams the movie lacks are dropped.
+TEST(MovieLoader, VideoFramesJoinTheirStream) {
+    const QByteArray stream = tag(60, le16(3) + le16(2) + le16(320) + le16(240) + char(0x03) + char(2));
+    const QByteArray frame0 = tag(61, le16(3) + le16(0) + "one");
+    const QByteArray again0 = tag(61, le16(3) + le16(0) + "two");
+    const QByteArray stray = tag(61, le16(9) + le16(0) + "nobody");
+    const QByteArray inSprite = tag(39, le16(5) + le16(1) + tag(61, le16(3) + le16(1) + "three") + kShowFrame + kEnd);
+    const auto movie = load(fws(stream + frame0 + again0 + stray + kShowFrame + inSprite + kShowFrame));
+    ASSERT_TRUE(movie);
+    const auto& video = std::get<swf::VideoStream>(*(*movie)->character(3));
+    EXPECT_EQ(video.frameCount, 2);
+    EXPECT_EQ(video.width, 320);
+    EXPECT_EQ(video.height, 240);
+    EXPECT_EQ(video.deblocking, 1);
+    EXPECT_TRUE(video.smoothing);
+    EXPECT_EQ(video.codec, 2);
+    ASSERT_EQ(video.frames.size(), 2u);
+    const auto text = [](const swf::SharedSpan& span) {
+        return QByteArray(reinterpret_cast<const char*>(span.bytes().data()), qsizetype(span.size));
+    };
+    EXPECT_EQ(text(video.frames.at(0)), "one");
+    EXPECT_EQ(text(video.frames.at(1)), "three");
+    EXPECT_EQ((*movie)->character(9), nullptr);
+}
+
 TEST(MovieLoader, LabelsBackgroundAndActionsLandInTheirFrames) {
     const QByteArray label = tag(43, QByteArray("intro") + '\0');
     const QByteArray background = tag(9, QByteArray::fromHex("102030"));

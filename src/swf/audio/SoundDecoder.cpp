@@ -2,15 +2,14 @@
 
 #include "swf/audio/AudioFormat.h"
 #include "swf/audio/SpeexPackets.h"
+#include "swf/io/CodecLibrary.h"
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/log.h>
 #include <libswresample/swresample.h>
 }
 
@@ -67,12 +66,6 @@ const AVCodec* findDecoder(AVCodecID id) {
     return avcodec_find_decoder(id);
 }
 
-void quietLibrary() {
-    // A movie's broken sound is its own business: the library's complaints would only fill stderr.
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
-}
-
 }  // namespace
 
 struct SoundDecoder::Codec {
@@ -109,7 +102,7 @@ struct SoundDecoder::Codec {
 
 std::unique_ptr<SoundDecoder> SoundDecoder::create(const SoundEncoding& encoding,
                                                    std::span<const std::uint8_t> firstData) {
-    quietLibrary();
+    quietCodecLibrary();
     auto codec = std::make_unique<Codec>();
     codec->choice = chooseCodec(encoding, firstData);
     if (codec->choice.id == AV_CODEC_ID_NONE || codec->choice.rate <= 0) return nullptr;

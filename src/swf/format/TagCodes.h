@@ -41,6 +41,8 @@ enum Code : int {
     DefineFont2 = 48,
     ExportAssets = 56,
     DoInitAction = 59,
+    DefineVideoStream = 60,
+    VideoFrame = 61,
     DefineFontInfo2 = 62,
     FileAttributes = 69,
     PlaceObject3 = 70,

@@ -10,6 +10,7 @@
 #include "swf/format/Shape.h"
 #include "swf/format/Sound.h"
 #include "swf/format/Text.h"
+#include "swf/format/Video.h"
 #include "swf/io/Error.h"
 
 #include <QString>
@@ -36,7 +37,8 @@ struct Header {
     int frameCount = 0;            // as declared; the timeline holds the frames actually present
 };
 
-using Character = std::variant<Shape, MorphShape, Bitmap, Sprite, Sound, Font, StaticText, EditText, Button>;
+using Character =
+    std::variant<Shape, MorphShape, Bitmap, Sprite, Sound, Font, StaticText, EditText, Button, VideoStream>;
 
 struct Movie {
     Header header;

@@ -10,6 +10,7 @@
 #include "swf/format/TagCodes.h"
 #include "swf/format/TagHeader.h"
 #include "swf/format/TextParser.h"
+#include "swf/format/VideoParser.h"
 #include "swf/io/Try.h"
 #include "swf/movie/Container.h"
 #include "swf/movie/FontTags.h"
@@ -132,6 +133,8 @@ private:
             case tag::DefineButton2: return define(id, parseDefineButton(body, 2, version()));
             case tag::DefineButtonCxform: return readButtonCxform(body);
             case tag::DefineButtonSound: return readButtonSound(body);
+            case tag::DefineVideoStream: return define(id, parseDefineVideoStream(body));
+            case tag::VideoFrame: return readVideoFrame(body);
             case tag::JpegTables: {
                 const auto bytes = body.rest();
                 if (!bytes.empty())
@@ -178,6 +181,15 @@ private:
     Result<void> readButtonSound(ByteReader& body) {
         SWF_TRY(sounds, parseDefineButtonSound(body));
         if (auto* button = buttonOf(sounds.buttonId); button && !button->sounds) button->sounds = std::move(sounds);
+        return {};
+    }
+
+    // A stream's pictures are gathered by frame number; the first of each number stands.
+    Result<void> readVideoFrame(ByteReader& body) {
+        SWF_TRY(frame, parseVideoFrame(body, movieBytes_));
+        const auto it = movie_.dictionary.find(frame.streamId);
+        if (auto* stream = it == movie_.dictionary.end() ? nullptr : std::get_if<VideoStream>(&it->second))
+            stream->frames.try_emplace(frame.frameNumber, std::move(frame.data));
         return {};
     }
 

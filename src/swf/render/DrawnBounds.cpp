@@ -4,6 +4,7 @@
 #include "swf/runtime/DynamicDrawing.h"
 #include "swf/runtime/MorphObject.h"
 #include "swf/runtime/MovieClip.h"
+#include "swf/runtime/VideoObject.h"
 #include "swf/runtime/ShapeObject.h"
 
 namespace swf::render {
@@ -54,7 +55,9 @@ public:
     void visit(const StaticTextObject&) override {}
     void visit(const EditTextObject&) override {}
     void visit(const ButtonObject&) override {}
-    void visit(const VideoObject&) override {}
+    void visit(const VideoObject& video) override {
+        result = mapped(QRectF(0, 0, video.stream().width * 20.0, video.stream().height * 20.0), toDevice_);
+    }
 
 private:
     const QTransform& toDevice_;

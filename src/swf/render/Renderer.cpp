@@ -265,8 +265,7 @@ public:
     void visit(const EditTextObject& field) override {
         drawEditText(painter_, field, toDevice_, textColors(), r_.glyphs_);
     }
-    // Video is drawn once its kind holds what it shows.
-    void visit(const VideoObject&) override {}
+    void visit(const VideoObject& video) override { r_.drawVideo(painter_, video, toDevice_, colors_, paint_); }
 
 private:
     // A mask's text is all ink, in one opaque colour.
@@ -315,6 +314,24 @@ void Renderer::drawBitmap(QPainter& painter, const BitmapObject& bitmap, const Q
         painter.fillRect(image.rect(), Qt::black);
     else
         painter.drawImage(0, 0, image);
+}
+
+void Renderer::drawVideo(QPainter& painter, const VideoObject& video, const QTransform& toDevice,
+                         const ColorTransform& colors, Paint paint) {
+    const VideoStream& stream = video.stream();
+    const QRectF area(0, 0, stream.width * 20.0, stream.height * 20.0);
+    if (paint == Paint::MaskArea) {
+        painter.setTransform(toDevice);
+        painter.fillRect(area, Qt::black);
+        return;
+    }
+    const QImage& picture = video.picture();
+    if (picture.isNull()) return;
+    const QImage image = colors.isIdentity() ? picture : transformed(picture, colors);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, stream.smoothing && quality_.smoothBitmaps);
+    // The picture fills the stream's declared size, whatever size its frames are coded at.
+    painter.setTransform(QTransform::fromScale(area.width() / image.width(), area.height() / image.height()) * toDevice);
+    painter.drawImage(0, 0, image);
 }
 
 void Renderer::drawShape(QPainter& painter, const CompiledShape& shape, const QTransform& toDevice,

@@ -89,6 +89,8 @@ private:
                   int nesting, Paint paint);
     void drawBitmap(QPainter& painter, const BitmapObject& bitmap, const QTransform& toDevice,
                     const ColorTransform& colors, Paint paint);
+    void drawVideo(QPainter& painter, const VideoObject& video, const QTransform& toDevice, const ColorTransform& colors,
+                   Paint paint);
     void drawShape(QPainter& painter, const CompiledShape& shape, const QTransform& toDevice,
                    const ColorTransform& colors, Paint paint);
     void drawFill(QPainter& painter, const QPainterPath& path, const FillStyle& style, const ColorTransform& colors);

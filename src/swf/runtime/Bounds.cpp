@@ -51,6 +51,8 @@ QRectF characterBounds(const DisplayObject& object, bool edgesOnly) {
     }
     if (const auto* text = std::get_if<StaticText>(object.character)) return rectOf(text->bounds);
     if (const auto* field = std::get_if<EditText>(object.character)) return rectOf(field->bounds);
+    if (const auto* video = std::get_if<VideoStream>(object.character))
+        return QRectF(0, 0, video->width * 20.0, video->height * 20.0);
     return {};
 }
 

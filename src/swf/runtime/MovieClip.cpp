@@ -2,6 +2,7 @@
 
 #include "swf/runtime/DynamicDrawing.h"
 #include "swf/runtime/MorphObject.h"
+#include "swf/runtime/VideoObject.h"
 #include "swf/runtime/Stage.h"
 
 #include <algorithm>
@@ -203,8 +204,10 @@ void applyPlacement(DisplayObject& object, const PlaceObject& placement) {
         if (placement.matrix) object.setMatrix(*placement.matrix);
         if (placement.colorTransform) object.colorTransform = *placement.colorTransform;
     }
-    if (placement.ratio)
+    if (placement.ratio) {
         if (auto* morph = dynamic_cast<MorphObject*>(&object)) morph->ratio = *placement.ratio;
+        if (auto* video = dynamic_cast<VideoObject*>(&object)) video->frame = *placement.ratio;
+    }
     if (placement.name) object.name = *placement.name;
     if (placement.clipDepth) object.clipDepth = *placement.clipDepth;
     if (placement.blendMode) object.blendMode = *placement.blendMode;

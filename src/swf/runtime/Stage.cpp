@@ -7,6 +7,7 @@
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/ShapeObject.h"
 #include "swf/runtime/StaticTextObject.h"
+#include "swf/runtime/VideoObject.h"
 
 namespace swf {
 
@@ -71,6 +72,8 @@ std::shared_ptr<DisplayObject> Stage::instantiate(const std::shared_ptr<const Mo
             } else if constexpr (std::is_same_v<T, Button>) {
                 if (nesting > kMaxNesting) return nullptr;
                 return std::make_shared<ButtonObject>(*this, movie, definition, nesting);
+            } else if constexpr (std::is_same_v<T, VideoStream>) {
+                return std::make_shared<VideoObject>(*this);
             } else {
                 static_assert(std::is_same_v<T, Sound> || std::is_same_v<T, Font>,
                               "every character kind is placed or not");
