@@ -48,7 +48,11 @@ void setFieldExtent(EditTextObject& field, bool width, double pixels) {
     field.setBounds(box);
 }
 
-QRectF parentBounds(const DisplayObject& object) { return scriptBounds(object, object.matrix.toTransform()); }
+// A clip scaled to nothing on one axis has no box at all: both its width and height are 0.
+QRectF parentBounds(const DisplayObject& object) {
+    const QTransform toParent = object.matrix.toTransform();
+    return toParent.determinant() == 0 ? QRectF() : scriptBounds(object, toParent);
+}
 
 const MovieClip* asClip(const DisplayObject& object) { return dynamic_cast<const MovieClip*>(&object); }
 
@@ -244,11 +248,12 @@ void setDisplayProperty(Activation& activation, DisplayObject& object, int index
             }
             // The scale of the clip's own axis changes by the ratio of the new extent to the one
             // it has in its parent, even when it is turned and that axis lies the other way.
+            // Nothing to measure (an empty clip) scales that axis to nothing: what the clip gets
+            // later stays unseen.
             const QRectF placed = scriptBounds(object, object.matrix.toTransform());
             const double extent = index == PropWidth ? placed.width() : placed.height();
-            if (extent <= 0) return;
             const auto transform = object.scriptTransform();
-            const double ratio = number * 20 / extent;
+            const double ratio = extent > 0 ? number * 20 / extent : 0.0;
             if (index == PropWidth)
                 setScale(object, transform.xScale * ratio, transform.yScale);
             else

@@ -570,6 +570,26 @@ TEST(ClipProperties, AttachMovieSizesTheClipByItsInitialProperties) {
     EXPECT_EQ(traceOfMovie(tags), (QStringList{"40", "20"}));
 }
 
+// _width set on a clip with nothing in it scales that axis to nothing, and a clip flat on one
+// axis has no box: what it gets later is neither wide nor high.
+TEST(ClipProperties, WidthSetOnAnEmptyClipFlattensWhatItGetsLater) {
+    rv::swfwriter::Shape square;
+    square.fills = {rv::swfwriter::FillStyle::solid({255, 0, 0, 255})};
+    square.fill1(1).rectangle({0, 400, 0, 400});
+    Tags symbol;
+    symbol.placeObject2(placement(1, 1)).showFrame().end();
+    rv::test::ScriptSteps script;
+    script.run(QStringLiteral("_root"), QStringLiteral("createEmptyMovieClip"), {QStringLiteral("box"), 1.0});
+    script.set(QStringLiteral("box._width"), 40.0);
+    script.trace(QStringLiteral("box._xscale"));
+    script.run(QStringLiteral("box"), QStringLiteral("attachMovie"), {QStringLiteral("icon"), QStringLiteral("a"), 1.0});
+    script.trace(QStringLiteral("box._width")).trace(QStringLiteral("box._height"));
+    Tags tags;
+    tags.defineShape(1, square, 1).defineSprite(2, symbol).exportAssets({{2, QStringLiteral("icon")}});
+    tags.doAction(script).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags), (QStringList{"0", "0", "0"}));
+}
+
 // A clip a script coloured is left alone by the timeline: a later move does not move it.
 TEST(ClipProperties, AClipColouredByAScriptNoLongerFollowsTheTimeline) {
     for (const bool setRgb : {true, false}) {
