@@ -539,7 +539,7 @@ Object* Activation::resolveTargetFrom(Object* start, const QString& path) {
         if (part == QLatin1String("..") || part.compare(QLatin1String("_parent"), Qt::CaseInsensitive) == 0) {
             auto* stage = dynamic_cast<StageObject*>(current);
             DisplayObject* display = stage ? stage->display() : nullptr;
-            current = display && display->parent() ? vm_.objectFor(*display->parent()) : nullptr;
+            current = display && display->owner() ? vm_.objectFor(*display->owner()) : nullptr;
             return current != nullptr;
         }
         if (part.compare(QLatin1String("this"), Qt::CaseInsensitive) == 0) return true;

@@ -186,8 +186,8 @@ namespace {
 // The pointer in the coordinates of `object`'s parent (twips).
 QPointF pointerInParent(const DisplayObject& object) {
     const QPointF mouse = object.stage().mouse;
-    if (!object.parent()) return mouse;
-    return stageToLocalOf(*object.parent()).map(mouse);
+    if (!object.owner()) return mouse;
+    return stageToLocalOf(*object.owner()).map(mouse);
 }
 
 }  // namespace

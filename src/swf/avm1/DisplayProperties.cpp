@@ -82,7 +82,7 @@ QString levelName(const DisplayObject& level) {
 // movie's setting is on unless an object or a value that counts as 0 turns it off (text that is
 // no number counts as on).
 void setFocusRect(Activation& activation, DisplayObject& object, const Value& value) {
-    if (object.parent()) {
+    if (object.owner()) {
         object.focusRect = value.isNullish() ? std::nullopt : std::optional<bool>(activation.toBoolean(value));
         return;
     }
@@ -113,13 +113,13 @@ QString displayPropertyName(int index) {
 }
 
 QString dotPath(const DisplayObject& object) {
-    if (!object.parent()) return levelName(object);
-    return dotPath(*object.parent()) + QLatin1Char('.') + object.name;
+    if (!object.owner()) return levelName(object);
+    return dotPath(*object.owner()) + QLatin1Char('.') + object.name;
 }
 
 QString slashPath(const DisplayObject& object) {
-    if (!object.parent()) return QStringLiteral("/");
-    const QString parent = slashPath(*object.parent());
+    if (!object.owner()) return QStringLiteral("/");
+    const QString parent = slashPath(*object.owner());
     return (parent == QLatin1String("/") ? parent : parent + QLatin1Char('/')) + object.name;
 }
 
@@ -162,7 +162,7 @@ Value getDisplayProperty(Activation& activation, DisplayObject& object, int inde
         case PropFocusRect:
             // A level answers for the whole movie (SWF 5 movies see it as a number); other
             // objects have their own, or null.
-            if (!object.parent())
+            if (!object.owner())
                 return activation.swfVersion() < 6 ? Value(object.stage().focusRects ? 1 : 0)
                                                    : Value(object.stage().focusRects);
             return object.focusRect ? Value(*object.focusRect) : Value(Null{});

@@ -96,7 +96,7 @@ StageObject* Interpreter::objectFor(DisplayObject& object) {
 
 StageObject* Interpreter::addressableObjectFor(DisplayObject& object) {
     if (isScriptAddressable(object.kind())) return objectFor(object);
-    return object.parent() ? objectFor(*object.parent()) : nullptr;
+    return object.owner() ? addressableObjectFor(*object.owner()) : nullptr;
 }
 
 // ---- what the timelines report ----

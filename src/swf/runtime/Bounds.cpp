@@ -93,7 +93,7 @@ QRectF localBounds(const DisplayObject& object) { return boundsThrough(object, Q
 
 QTransform stageTransformOf(const DisplayObject& object) {
     QTransform transform = withWholeTwips(object.matrix.toTransform());
-    for (const DisplayObject* parent = object.parent(); parent; parent = parent->parent())
+    for (const DisplayObject* parent = object.owner(); parent; parent = parent->owner())
         transform = withWholeTwips(transform * parent->matrix.toTransform());
     return transform;
 }

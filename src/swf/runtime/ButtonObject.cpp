@@ -22,7 +22,16 @@ ButtonObject::ButtonObject(Stage& stage, std::shared_ptr<const Movie> movie, con
       definition_(&definition),
       nesting_(nesting) {}
 
-ButtonObject::~ButtonObject() = default;
+ButtonObject::~ButtonObject() {
+    release(children_);
+    if (hitArea_) release(*hitArea_);
+}
+
+// Objects a state no longer shows may outlive it in a script's hands: they leave the button.
+void ButtonObject::release(Children& children) {
+    for (auto& [depth, child] : children)
+        if (child) child->button_ = nullptr;
+}
 
 ButtonObject::Children ButtonObject::build(std::uint8_t bit, Children& old, const Records& oldRecords,
                                            Records& records) const {
@@ -33,12 +42,13 @@ ButtonObject::Children ButtonObject::build(std::uint8_t bit, Children& old, cons
         if (const auto it = oldRecords.find(record.depth); it != oldRecords.end() && it->second == &record)
             object = std::move(old[record.depth]);
         if (!object) {
-            object = stage().instantiate(movie_, record.characterId, nesting_ + 1);
+            object = stage().instantiate(movie_, record.characterId, nesting_ + 1, bit != ButtonHitTest);
             if (!object) continue;
             object->setMatrix(record.matrix);
             object->colorTransform = record.colorTransform;
             object->filters = record.filters;
             object->blendMode = record.blendMode;
+            object->button_ = const_cast<ButtonObject*>(this);
             if (auto* clip = dynamic_cast<MovieClip*>(object.get())) clip->enterFirstFrame();
         }
         made[record.depth] = std::move(object);
@@ -56,6 +66,7 @@ void ButtonObject::setState(State state) {
     children_.clear();
     records_.clear();
     children_ = build(stateBit(state), old, oldRecords, records_);
+    release(old);
     built_ = true;
 }
 
@@ -78,6 +89,12 @@ const ButtonObject::Children& ButtonObject::hitArea() const {
         hitArea_ = build(ButtonHitTest, none, noRecords, ignored);
     }
     return *hitArea_;
+}
+
+DisplayObject* childNamed(const DisplayObject& owner, const QString& name, bool caseSensitive) {
+    if (const auto* clip = dynamic_cast<const MovieClip*>(&owner)) return clip->childNamed(name, caseSensitive);
+    if (const auto* button = dynamic_cast<const ButtonObject*>(&owner)) return button->childNamed(name, caseSensitive);
+    return nullptr;
 }
 
 }  // namespace swf

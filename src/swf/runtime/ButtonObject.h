@@ -30,11 +30,15 @@ public:
     void setState(State state);
     // What the current state shows, by depth.
     const Children& children() const { return children_; }
+    DisplayObject* childNamed(const QString& name, bool caseSensitive) const {
+        return MovieClip::namedAmong(children_, name, caseSensitive);
+    }
     // What the hit-test state holds, by depth (made on first use; it is never drawn).
     const Children& hitArea() const;
 
 private:
     void playSound(State from, State to);
+    static void release(Children& children);
 
     using Records = std::map<int, const ButtonRecord*>;  // the record behind each child, by depth
     // The objects of the records that take part in `stateBit`; an object of `old` stays where
@@ -50,5 +54,8 @@ private:
     Records records_;
     mutable std::optional<Children> hitArea_;
 };
+
+// A child of a clip, or of what a button's state shows, by name (as MovieClip::childNamed).
+DisplayObject* childNamed(const DisplayObject& owner, const QString& name, bool caseSensitive);
 
 }  // namespace swf

@@ -15,9 +15,11 @@ DisplayObject::DisplayObject(Stage& stage, DisplayKind kind)
 
 DisplayObject::~DisplayObject() { stage_->objectDropped(); }
 
+DisplayObject* DisplayObject::owner() const { return parent_ ? static_cast<DisplayObject*>(parent_) : button_; }
+
 const DisplayObject& DisplayObject::topmost() const {
     const DisplayObject* object = this;
-    while (object->parent_) object = object->parent_;
+    while (const DisplayObject* up = object->owner()) object = up;
     return *object;
 }
 

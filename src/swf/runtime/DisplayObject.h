@@ -90,6 +90,8 @@ public:
     DisplayKind kind() const { return kind_; }
     Stage& stage() const { return *stage_; }
     MovieClip* parent() const { return parent_; }
+    // What this object is shown inside: its parent clip, or the button whose state shows it.
+    DisplayObject* owner() const;
     int depth() const { return depth_; }              // the container's depth (timeline depths as stored)
     std::uint64_t serial() const { return serial_; }  // creation order, unique in the stage
     bool removed() const { return removed_; }         // taken off the display tree
@@ -147,11 +149,13 @@ public:
 
 protected:
     friend class MovieClip;
+    friend class ButtonObject;
 
 private:
     Stage* stage_;
     DisplayKind kind_;
     MovieClip* parent_ = nullptr;
+    DisplayObject* button_ = nullptr;  // the button showing this object in one of its states
     int depth_ = 0;
     std::uint64_t serial_;
     bool removed_ = false;

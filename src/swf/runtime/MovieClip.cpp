@@ -10,7 +10,7 @@
 namespace swf {
 
 const DisplayObject& scriptRoot(const DisplayObject& object) {
-    for (const DisplayObject* at = &object; at; at = at->parent())
+    for (const DisplayObject* at = &object; at; at = at->owner())
         if (const auto* clip = dynamic_cast<const MovieClip*>(at); clip && clip->lockRoot) return *at;
     return object.topmost();
 }
@@ -41,14 +41,18 @@ DisplayObject* MovieClip::childAt(int depth) const {
     return it == children_.end() ? nullptr : it->second.get();
 }
 
-DisplayObject* MovieClip::childNamed(const QString& name, bool caseSensitive) const {
+DisplayObject* MovieClip::namedAmong(const Children& children, const QString& name, bool caseSensitive) {
     if (name.isEmpty()) return nullptr;
     const auto sensitivity = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     // Names of another length never match, even ignoring case (case folds letter by letter):
     // the size check spares the comparison for most children of a crowded clip.
-    for (const auto& [depth, child] : children_)
+    for (const auto& [depth, child] : children)
         if (child->name.size() == name.size() && child->name.compare(name, sensitivity) == 0) return child.get();
     return nullptr;
+}
+
+DisplayObject* MovieClip::childNamed(const QString& name, bool caseSensitive) const {
+    return namedAmong(children_, name, caseSensitive);
 }
 
 void MovieClip::insertChild(int depth, std::shared_ptr<DisplayObject> child) {
@@ -263,11 +267,11 @@ DisplayObject* MovieClip::replaceCharacter(DisplayObject& existing, std::uint16_
 
 void MovieClip::placeNew(const PlaceObject& placement, int frame) {
     if (!placement.characterId) return;
-    std::shared_ptr<DisplayObject> object = stage().instantiate(movie_, *placement.characterId, nesting_ + 1);
+    std::shared_ptr<DisplayObject> object =
+        stage().instantiate(movie_, *placement.characterId, nesting_ + 1, !placement.name.has_value());
     if (!object) return;
     object->placedFrame = frame;
     applyPlacement(*object, placement);
-    if (!placement.name && isScriptAddressable(object->kind())) object->name = stage().nextInstanceName();
     insertChild(placement.depth, object);
     stage().hooks().objectCreated(*object, &placement);
     if (object->removed()) return;  // a script removed it at once

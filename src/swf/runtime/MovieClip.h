@@ -46,6 +46,7 @@ public:
     // The child of that instance name with the lowest depth; names compare without letter case
     // unless `caseSensitive`. An empty name names nothing.
     DisplayObject* childNamed(const QString& name, bool caseSensitive) const;
+    static DisplayObject* namedAmong(const Children& children, const QString& name, bool caseSensitive);
     // Puts `child` at `depth`; an object already there is removed first.
     void insertChild(int depth, std::shared_ptr<DisplayObject> child);
     // Takes the child at `depth` off the tree (unload handlers are told). Nothing there: no-op.

@@ -49,7 +49,7 @@ void Stage::removeLevel(int number) {
 }
 
 std::shared_ptr<DisplayObject> Stage::instantiate(const std::shared_ptr<const Movie>& movie, std::uint16_t id,
-                                                  int nesting) {
+                                                  int nesting, bool instanceName) {
     const Character* character = movie->character(id);
     if (!character || full()) return nullptr;
     movies_.insert(movie);
@@ -84,6 +84,7 @@ std::shared_ptr<DisplayObject> Stage::instantiate(const std::shared_ptr<const Mo
     if (!object) return nullptr;
     object->characterId = id;
     object->character = character;
+    if (instanceName && isScriptAddressable(object->kind())) object->name = nextInstanceName();
     if (auto* button = dynamic_cast<ButtonObject*>(object.get())) button->setState(ButtonObject::State::Up);
     return object;
 }

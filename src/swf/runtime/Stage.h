@@ -57,9 +57,10 @@ public:
     void removeLevel(int number);
 
     // Makes the display object of a character, or null when the id is unknown, the nesting too
-    // deep or the stage full. It is not yet on the tree.
+    // deep or the stage full. It is not yet on the tree. With `instanceName`, an object scripts
+    // can address is named "instanceN" at once, before a button makes what its state shows.
     std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Movie>& movie, std::uint16_t id,
-                                               int nesting);
+                                               int nesting, bool instanceName = false);
     // A new empty clip (createEmptyMovieClip), or null when the stage is full.
     std::shared_ptr<MovieClip> makeEmptyClip(const std::shared_ptr<const Movie>& movie, int nesting);
 

@@ -590,6 +590,28 @@ TEST(ClipProperties, WidthSetOnAnEmptyClipFlattensWhatItGetsLater) {
     EXPECT_EQ(traceOfMovie(tags), (QStringList{"0", "0", "0"}));
 }
 
+// A clip a button's state shows lives inside the button: its path, _parent and place on the
+// stage go through the button, and the button finds it by name.
+TEST(ClipTargets, AClipInAButtonIsTheButtonsChild) {
+    rv::test::ScriptSteps script;
+    script.trace(QStringLiteral("this")).trace(QStringLiteral("_parent")).trace(QStringLiteral("_parent._x"));
+    script.trace(QStringLiteral("_root.instance1.instance2"));
+    script.makeNew(QStringLiteral("p"), QStringLiteral("Object"));
+    script.set(QStringLiteral("p.x"), 0.0).set(QStringLiteral("p.y"), 0.0);
+    script.run(QStringLiteral("this"), QStringLiteral("localToGlobal"), {rv::test::Ref{QStringLiteral("p")}});
+    script.trace(QStringLiteral("p.x"));
+    Tags inside;
+    inside.doAction(script).showFrame().end();
+    rv::swfwriter::ButtonDefinition button;
+    button.records = {{rv::swfwriter::StateUp, 1, 1, rv::swfwriter::Matrix::translation(200, 0), {}, {}, {}}};
+    Placement placed = placement(1, 2);
+    placed.matrix = rv::swfwriter::Matrix::translation(2000, 0);
+    Tags tags;
+    tags.defineSprite(1, inside).defineButton2(2, button).placeObject2(placed).showFrame().end();
+    EXPECT_EQ(traceOfMovie(tags),
+              (QStringList{"_level0.instance1.instance2", "_level0.instance1", "100", "_level0.instance1.instance2", "110"}));
+}
+
 // A clip a script coloured is left alone by the timeline: a later move does not move it.
 TEST(ClipProperties, AClipColouredByAScriptNoLongerFollowsTheTimeline) {
     for (const bool setRgb : {true, false}) {

@@ -92,7 +92,7 @@ Value getConcatenatedColorTransform(Activation& activation, Object* self, std::s
     const DisplayObject* object = targetOf(self);
     if (!object) return Value();
     ColorTransform colors = object->colorTransform;
-    for (const DisplayObject* parent = object->parent(); parent; parent = parent->parent())
+    for (const DisplayObject* parent = object->owner(); parent; parent = parent->owner())
         colors = parent->colorTransform * colors;
     return colorObject(activation, colors);
 }

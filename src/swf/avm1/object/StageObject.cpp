@@ -4,6 +4,7 @@
 #include "swf/avm1/DisplayProperties.h"
 #include "swf/avm1/Interpreter.h"
 #include "swf/avm1/object/Heap.h"
+#include "swf/runtime/ButtonObject.h"
 #include "swf/runtime/MovieClip.h"
 #include "swf/runtime/Stage.h"
 
@@ -17,10 +18,7 @@ DisplayObject* findByPath(Stage& stage, const QString& path) {
     bool ok = false;
     const int level = parts[0].mid(6).toInt(&ok);
     DisplayObject* object = ok ? stage.level(level) : nullptr;
-    for (qsizetype i = 1; object && i < parts.size(); ++i) {
-        const auto* clip = dynamic_cast<MovieClip*>(object);
-        object = clip ? clip->childNamed(parts[i], true) : nullptr;
-    }
+    for (qsizetype i = 1; object && i < parts.size(); ++i) object = childNamed(*object, parts[i], true);
     return object;
 }
 
@@ -64,17 +62,15 @@ QString StageObject::typeOf() const { return isClip_ ? QStringLiteral("movieclip
 bool StageObject::getSpecial(Activation& activation, const QString& name, Value& out) {
     DisplayObject* object = display();
     if (!object) return false;
-    if (auto* clip = dynamic_cast<MovieClip*>(object)) {
-        if (DisplayObject* child = clip->childNamed(name, activation.caseSensitive())) {
-            if (StageObject* found = activation.vm().addressableObjectFor(*child)) {
-                out = found;
-                return true;
-            }
+    if (DisplayObject* child = childNamed(*object, name, activation.caseSensitive())) {
+        if (StageObject* found = activation.vm().addressableObjectFor(*child)) {
+            out = found;
+            return true;
         }
     }
     if (name.startsWith(QLatin1Char('_'))) {
         if (name.compare(QLatin1String("_parent"), Qt::CaseInsensitive) == 0) {
-            out = object->parent() ? Value(activation.vm().objectFor(*object->parent())) : Value();
+            out = object->owner() ? Value(activation.vm().objectFor(*object->owner())) : Value();
             return true;
         }
         if (name.compare(QLatin1String("_root"), Qt::CaseInsensitive) == 0) {
