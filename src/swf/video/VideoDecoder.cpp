@@ -54,6 +54,31 @@ QImage imageOf(const AVFrame& frame) {
 
 }  // namespace
 
+bool isKeyFrame(std::uint8_t codec, std::span<const std::uint8_t> data) {
+    switch (static_cast<VideoCodec>(codec)) {
+        case VideoCodec::SorensonH263: {
+            // Start code (17 bits), version (5), temporal reference (8), picture size (3), a size
+            // of its own for sizes 0 and 1 (2 x 8 or 2 x 16 bits), then the picture type: 0 is intra.
+            const auto bits = [&](int from, int count) {
+                int value = 0;
+                for (int i = from; i < from + count; ++i) {
+                    const std::size_t byte = static_cast<std::size_t>(i / 8);
+                    if (byte >= data.size()) return -1;
+                    value = (value << 1) | ((data[byte] >> (7 - i % 8)) & 1);
+                }
+                return value;
+            };
+            const int size = bits(30, 3);
+            const int typeAt = 33 + (size == 0 ? 16 : size == 1 ? 32 : 0);
+            return bits(0, 17) == 1 && size >= 0 && bits(typeAt, 2) == 0;
+        }
+        // The first bit of a VP6 frame is 0 for a key frame; with alpha, 3 bytes of offset come first.
+        case VideoCodec::Vp6: return !data.empty() && !(data[0] & 0x80);
+        case VideoCodec::Vp6Alpha: return data.size() > 3 && !(data[3] & 0x80);
+        default: return false;
+    }
+}
+
 QImage yuvToImage(const std::uint8_t* const planes[4], const int strides[4], int width, int height, bool alpha) {
     QImage image(width, height, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
@@ -111,7 +136,12 @@ VideoDecoder::~VideoDecoder() = default;
 
 const QImage& VideoDecoder::picture(std::uint16_t number) {
     if (number == decodedUpTo_) return picture_;
-    if (number < decodedUpTo_) restartAt(number);
+    // Going back, decoding starts again at the last key frame before; going forward, it skips
+    // to one that lies ahead instead of decoding every frame up to it.
+    if (number < decodedUpTo_)
+        restartFrom(keyFrameBefore(number, -1));
+    else if (const auto key = keyFrameBefore(number, decodedUpTo_ + 1))
+        restartFrom(key);
     auto it = decodedUpTo_ < 0 ? stream_.frames.begin()
                                : stream_.frames.upper_bound(static_cast<std::uint16_t>(decodedUpTo_));
     for (; it != stream_.frames.end() && it->first <= number; ++it) decode(it->first, it->second);
@@ -119,13 +149,20 @@ const QImage& VideoDecoder::picture(std::uint16_t number) {
     return picture_;
 }
 
-// Going back: decoding starts again at the last key frame seen at or before `number`, or at the
-// stream's first frame.
-void VideoDecoder::restartAt(std::uint16_t number) {
+std::optional<std::uint16_t> VideoDecoder::keyFrameBefore(std::uint16_t number, int floor) const {
+    for (auto it = stream_.frames.upper_bound(number); it != stream_.frames.begin();) {
+        --it;
+        if (static_cast<int>(it->first) < floor) break;
+        if (keyFrames_.contains(it->first) || isKeyFrame(stream_.codec, it->second.bytes())) return it->first;
+    }
+    return std::nullopt;
+}
+
+// Decoding starts again at `key`, or at the stream's first frame.
+void VideoDecoder::restartFrom(std::optional<std::uint16_t> key) {
     avcodec_flush_buffers(codec_->context);
     picture_ = QImage();
-    const auto key = keyFrames_.upper_bound(number);
-    decodedUpTo_ = key == keyFrames_.begin() ? -1 : static_cast<int>(*std::prev(key)) - 1;
+    decodedUpTo_ = key ? static_cast<int>(*key) - 1 : -1;
 }
 
 void VideoDecoder::decode(std::uint16_t number, const SharedSpan& data) {

@@ -7,7 +7,9 @@
 #include <QImage>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
+#include <span>
 
 namespace swf::video {
 
@@ -24,7 +26,9 @@ public:
 private:
     struct Codec;
     VideoDecoder(const VideoStream& stream, std::unique_ptr<Codec> codec);
-    void restartAt(std::uint16_t number);
+    // The last key frame at or before `number`, looking no further back than `floor`.
+    std::optional<std::uint16_t> keyFrameBefore(std::uint16_t number, int floor) const;
+    void restartFrom(std::optional<std::uint16_t> key);
     void decode(std::uint16_t number, const SharedSpan& data);
 
     const VideoStream& stream_;
@@ -33,6 +37,10 @@ private:
     std::set<std::uint16_t> keyFrames_;  // frames found to start afresh
     QImage picture_;
 };
+
+// Whether a coded frame starts afresh, as its header says (Sorenson H.263 and VP6); false where
+// the header does not tell.
+bool isKeyFrame(std::uint8_t codec, std::span<const std::uint8_t> data);
 
 // A decoded picture in the library's planar YUV 4:2:0 (limited range, the video standard's
 // colours) as RGB; with `alpha`, a fourth plane of opacity.

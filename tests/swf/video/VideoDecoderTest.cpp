@@ -56,6 +56,33 @@ TEST(VideoDecoder, FramesBeforeTheFirstShowNothing) {
     expectNear(decoder->picture(5).pixel(0, 0), Red, "its own frame");
 }
 
+TEST(VideoDecoder, KeyFramesAheadOrBehindAreFoundByTheirHeaders) {
+    using swf::VideoCodec;
+    const auto key = [](VideoCodec codec, std::vector<std::uint8_t> bytes) {
+        return swf::video::isKeyFrame(static_cast<std::uint8_t>(codec), bytes);
+    };
+    EXPECT_TRUE(key(VideoCodec::SorensonH263, rv::test::kRedKeyFrame));
+    EXPECT_FALSE(key(VideoCodec::SorensonH263, rv::test::kGreenFrame));
+    EXPECT_FALSE(key(VideoCodec::SorensonH263, {0x12, 0x34, 0x56, 0x78, 0x9a, 0xbc, 0xde}));  // no start code
+    EXPECT_FALSE(key(VideoCodec::SorensonH263, {0x00, 0x00, 0x84}));                          // cut short
+    EXPECT_TRUE(key(VideoCodec::Vp6, {0x36, 0x00}));
+    EXPECT_FALSE(key(VideoCodec::Vp6, {0xb6, 0x00}));
+    EXPECT_TRUE(key(VideoCodec::Vp6Alpha, {0x00, 0x00, 0x10, 0x36}));
+    EXPECT_FALSE(key(VideoCodec::Vp6Alpha, {0x00, 0x00, 0x10, 0xb6}));
+    EXPECT_FALSE(key(VideoCodec::Vp6, {}));
+    EXPECT_FALSE(key(VideoCodec::ScreenVideo, {0x00}));
+
+    // Red, green, red again from a key frame, green: any order of frames shows the same pictures.
+    swf::VideoStream stream = rv::test::tinyVideo();
+    stream.frames[2] = swf::SharedSpan::owning(rv::test::kRedKeyFrame);
+    stream.frames[3] = swf::SharedSpan::owning(rv::test::kGreenFrame);
+    const auto decoder = VideoDecoder::create(stream);
+    ASSERT_TRUE(decoder);
+    for (const auto& [frame, colour] : {std::pair{3, Green}, std::pair{2, Red}, std::pair{0, Red}, std::pair{3, Green},
+                                        std::pair{1, Green}, std::pair{2, Red}})
+        expectNear(decoder->picture(std::uint16_t(frame)).pixel(8, 8), colour, "frame in a jumbled order");
+}
+
 struct YuvCase {
     std::uint8_t y, u, v, a;
     QRgb expected;  // premultiplied when there is alpha
