@@ -170,9 +170,8 @@ Value getDisplayProperty(Activation& activation, DisplayObject& object, int inde
         case PropQuality: return QString::fromLatin1(kQualityNames[activation.vm().stageQuality]);
         case PropXMouse:
         case PropYMouse: {
-            // In whole twips, as the player keeps positions.
-            const QPointF mouse = stageToLocalOf(object).map(object.stage().mouse);
-            return std::round(index == PropXMouse ? mouse.x() : mouse.y()) / 20;
+            const QPointF mouse = pointerIn(object, object.stage().mouse);
+            return (index == PropXMouse ? mouse.x() : mouse.y()) / 20;
         }
         default: return Value();
     }

@@ -102,4 +102,15 @@ QTransform stageToLocalOf(const DisplayObject& object, bool* invertible) {
     return withWholeTwips(stageTransformOf(object).inverted(invertible));
 }
 
+QPointF pointerIn(const DisplayObject& object, QPointF stagePoint) {
+    const QTransform toStage = stageTransformOf(object);
+    const QTransform linear(toStage.m11(), toStage.m12(), toStage.m21(), toStage.m22(), 0, 0);
+    bool invertible = false;
+    const QTransform back = linear.inverted(&invertible);
+    if (!invertible) return stagePoint / 20;
+    const QPointF place(std::round(toStage.dx() / 20) * 20, std::round(toStage.dy() / 20) * 20);
+    const auto whole = [](QPointF p) { return QPointF(std::round(p.x()), std::round(p.y())); };
+    return whole(back.map(stagePoint)) - whole(back.map(place));
+}
+
 }  // namespace swf

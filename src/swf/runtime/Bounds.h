@@ -23,5 +23,10 @@ QRectF scriptRect(const DisplayObject& object, const QTransform& toSpace);
 QTransform stageTransformOf(const DisplayObject& object);
 // Its inverse, from the stage's coordinates to the object's, with its translation in whole twips.
 QTransform stageToLocalOf(const DisplayObject& object, bool* invertible = nullptr);
+// A stage point (twips) in `object`'s coordinates as _xmouse and _ymouse see it: the object's
+// place on the stage counts in whole pixels, and the point and that place are each brought back
+// through the inverse of its scale and rotation, in whole twips. An object scaled to nothing
+// sees the point's pixels as twips.
+QPointF pointerIn(const DisplayObject& object, QPointF stagePoint);
 
 }  // namespace swf
