@@ -84,6 +84,7 @@ StageObject* Interpreter::objectFor(DisplayObject& object) {
     switch (object.kind()) {
         case DisplayKind::MovieClip: proto = globals_.movieClipProto; break;
         case DisplayKind::Button: proto = globals_.buttonProto ? globals_.buttonProto : globals_.objectProto; break;
+        case DisplayKind::Video: proto = globals_.videoProto ? globals_.videoProto : globals_.objectProto; break;
         case DisplayKind::EditText:
             proto = globals_.textFieldProto ? globals_.textFieldProto : globals_.objectProto;
             break;

@@ -46,6 +46,7 @@ struct Globals {
     Object* booleanProto = nullptr;
     Object* movieClipProto = nullptr;
     Object* buttonProto = nullptr;
+    Object* videoProto = nullptr;
     Object* textFieldProto = nullptr;
     Object* errorProto = nullptr;
     // Any class's prototype by its global name, for classes built on others.

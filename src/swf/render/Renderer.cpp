@@ -328,7 +328,7 @@ void Renderer::drawVideo(QPainter& painter, const VideoObject& video, const QTra
     const QImage& picture = video.picture();
     if (picture.isNull()) return;
     const QImage image = colors.isIdentity() ? picture : transformed(picture, colors);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, stream.smoothing && quality_.smoothBitmaps);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, video.smoothing() && quality_.smoothBitmaps);
     // The picture fills the stream's declared size, whatever size its frames are coded at.
     painter.setTransform(QTransform::fromScale(area.width() / image.width(), area.height() / image.height()) * toDevice);
     painter.drawImage(0, 0, image);

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <memory>
+#include <optional>
 
 namespace swf {
 
@@ -22,7 +23,12 @@ public:
     // The picture of the current frame, decoded when first asked for; null when it cannot be.
     const QImage& picture() const;
 
+    // Whether the picture is smoothed when scaled: a script's choice, else the stream's.
+    bool smoothing() const { return smoothingSet.value_or(stream().smoothing); }
+
     std::uint16_t frame = 0;  // the stream's frame to show
+    std::optional<bool> smoothingSet;
+    int deblocking = 0;  // a script's choice; the decoder's own filter is used whatever it says
 
 private:
     mutable std::unique_ptr<video::VideoDecoder> decoder_;

@@ -29,7 +29,6 @@ void installDevices(Interpreter& vm) {
         vm.defineMethod(device.constructor, QStringLiteral("get"), &null);
         defineAccessor(vm, device.constructor, QStringLiteral("names"), &emptyArray, nullptr, DontEnum);
     }
-    methods(vm, plainClass(vm, "Video").prototype, {"attachVideo", "clear"}, &nothing);
 }
 
 // Nothing connects: connect() answers false and isConnected stays false.
