@@ -60,6 +60,17 @@ TEST(TextField, CreateTextField) {
 
 // A field keeps its position and size in whole twips, cut toward zero; its _width and _height
 // size its box rather than scale it.
+// Any object serves as a style sheet; a value that is no object, or an object standing for
+// something on the stage, removes the sheet.
+TEST(TextField, StyleSheetTakesObjectsButNotStageObjects) {
+    ScriptSteps s = withField();
+    s.makeNew(str("sheet"), str("Object"));
+    s.set(str("tf.styleSheet"), Ref{str("sheet")}).trace(str("tf.styleSheet"));
+    s.set(str("tf.styleSheet"), Ref{str("_root")}).trace(str("tf.styleSheet"));
+    s.set(str("tf.styleSheet"), Ref{str("sheet")}).set(str("tf.styleSheet"), 4.0).trace(str("tf.styleSheet"));
+    EXPECT_EQ(trace(s), (QStringList{"[object Object]", "undefined", "undefined"}));
+}
+
 TEST(TextField, PositionAndSizeInWholeTwips) {
     ScriptSteps s;
     s.run(str("_root"), str("createTextField"), {str("a"), 1.0, 0.0, 0.0, 10.0, 10.0});

@@ -210,8 +210,11 @@ Value getStyleSheet(Activation& activation, EditTextObject& field) {
     StageObject* object = activation.vm().objectFor(field);
     return object->styleSheet ? Value(object->styleSheet) : Value();
 }
+// Any object may serve as a style sheet except one standing for something on the stage, which
+// removes the sheet as a value that is no object does.
 void setStyleSheet(Activation& activation, EditTextObject& field, const Value& value) {
-    activation.vm().objectFor(field)->styleSheet = value.objectOrNull();
+    Object* sheet = value.objectOrNull();
+    activation.vm().objectFor(field)->styleSheet = dynamic_cast<StageObject*>(sheet) ? nullptr : sheet;
 }
 
 // What SWF 8 added: newer movies cannot change them; older ones may keep their own values under
