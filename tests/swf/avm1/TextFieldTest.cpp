@@ -451,6 +451,18 @@ TEST(TextField, TabStopsFromAnyObjectWithALength) {
 
 // A style sheet turns a style into a TextFormat: values are read as strings, numbers by their
 // leading integer, keywords exactly; false, 0, "" and unset values are skipped.
+// Style names match without letter case and keep the case they were set with.
+TEST(TextField, StyleSheetNamesKeepTheirCase) {
+    ScriptSteps s;
+    s.makeNewMember(str("sheet"), str("TextField"), str("StyleSheet"));
+    s.makeNew(str("red"), str("Object"));
+    s.set(str("red.color"), str("#FF0000"));
+    s.run(str("sheet"), str("setStyle"), {str(".classRed"), Ref{str("red")}});
+    s.call(str("sheet"), str("getStyleNames")).traceResult();
+    s.call(str("sheet"), str("getStyle"), {str(".CLASSRED")}).member(str("color")).traceResult();
+    EXPECT_EQ(trace(s), (QStringList{".classRed", "#FF0000"}));
+}
+
 TEST(TextField, StyleSheetTransformReadsStylesAsCss) {
     struct Case {
         const char* property;

@@ -21,11 +21,16 @@ using text::TextFormat;
 class StyleSheetObject : public Object {
 public:
     using Object::Object;
-    std::map<QString, Object*> styles;
+    // By name without letter case; each keeps the name as it was set.
+    struct Named {
+        QString name;
+        Object* style = nullptr;
+    };
+    std::map<QString, Named> styles;
 
     void trace(Tracer& tracer) override {
         Object::trace(tracer);
-        for (const auto& [name, style] : styles) tracer.mark(style);
+        for (const auto& [key, named] : styles) tracer.mark(named.style);
     }
 };
 
@@ -120,16 +125,16 @@ StyleSheetObject* sheetOf(Object* self) { return dynamic_cast<StyleSheetObject*>
 Value setStyle(Activation& activation, Object* self, std::span<const Value> args) {
     StyleSheetObject* sheet = sheetOf(self);
     if (!sheet || args.empty()) return Value();
-    const QString name = activation.toString(args[0]).toLower();
+    const QString name = activation.toString(args[0]);
     Object* style = arg(args, 1).objectOrNull();
     if (!style) {
-        sheet->styles.erase(name);
+        sheet->styles.erase(name.toLower());
         return Value();
     }
     Object* copy = activation.vm().newObject();
     for (const Property& property : style->own().inOrder())
         copy->define(property.name, activation.getMember(Value(style), property.name));
-    sheet->styles[name] = copy;
+    sheet->styles[name.toLower()] = {name, copy};
     return Value();
 }
 
@@ -139,7 +144,7 @@ Value getStyle(Activation& activation, Object* self, std::span<const Value> args
     const auto it = sheet->styles.find(activation.toString(args[0]).toLower());
     if (it == sheet->styles.end()) return Value(Null{});
     Object* copy = activation.vm().newObject();
-    for (const Property& property : it->second->own().inOrder()) copy->define(property.name, property.value);
+    for (const Property& property : it->second.style->own().inOrder()) copy->define(property.name, property.value);
     return Value(copy);
 }
 
@@ -147,7 +152,7 @@ Value getStyleNames(Activation& activation, Object* self, std::span<const Value>
     StyleSheetObject* sheet = sheetOf(self);
     if (!sheet) return Value();
     std::vector<Value> names;
-    for (const auto& [name, style] : sheet->styles) names.emplace_back(name);
+    for (const auto& [key, named] : sheet->styles) names.emplace_back(named.name);
     return Value(activation.vm().newArray(std::move(names)));
 }
 
