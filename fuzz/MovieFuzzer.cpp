@@ -23,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!movie) return 0;
     drawEveryText(*movie);
     swf::Player player(*movie);
+    // A script that runs away would hold up the fuzzer for the player's whole budget.
+    player.setScriptBudget(200);
     swf::render::Renderer renderer(*movie);
     renderer.setQuality({false, false});
     for (int frame = 0; frame < 3; ++frame) {

@@ -262,6 +262,7 @@ void Interpreter::runBlock(const SharedActions& block, StageObject* target) {
 }
 
 Completion Interpreter::run(Activation& activation, std::uint32_t start, std::uint32_t end, Value& returned) {
+    if (scriptsStopped_) return Completion::Normal;
     const ActionBlock& block = activation.block();
     const auto& actions = block.actions();
     int index = block.indexAt(start);
@@ -342,8 +343,14 @@ void Interpreter::deliverLoads() { loads_.deliver(*this); }
 // ---- limits ----
 
 void Interpreter::checkBudget() {
-    if (frameClock_.isValid() && frameClock_.elapsed() > frameBudgetMs_)
-        throw ScriptAbort{QStringLiteral("a script ran longer than %1 ms in one frame").arg(frameBudgetMs_)};
+    if (frameClock_.isValid() && frameClock_.elapsed() > frameBudgetMs_) {
+        // As when the player's question whether to stop a slow script is answered yes: the
+        // movie's scripts stay stopped, so that a script that runs away on every frame does not
+        // hold up every frame.
+        scriptsStopped_ = true;
+        throw ScriptAbort{QStringLiteral("a script ran longer than %1 ms in one frame; the movie's scripts stay off")
+                              .arg(frameBudgetMs_)};
+    }
     if (heap_.size() > kMaxObjects) throw ScriptAbort{QStringLiteral("a script made too many objects")};
 }
 

@@ -203,6 +203,7 @@ private:
     int frameBudgetMs_ = kFrameBudgetMs;
     std::uint64_t steps_ = 0;
     bool abortedThisFrame_ = false;
+    bool scriptsStopped_ = false;  // a script ran out of time: none runs any more
 };
 
 }  // namespace swf::avm1
