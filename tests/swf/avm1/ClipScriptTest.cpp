@@ -550,44 +550,42 @@ TEST(ClipProperties, GetRectLeavesOutStrokesAndGetSwfVersionTellsTheMovies) {
     }
 }
 
-// An attached clip already holds what its first frame places when its initial properties are set:
-// _width scales that.
-TEST(ClipProperties, AttachMovieSizesTheClipByItsInitialProperties) {
+// A movie whose library exports "icon", a clip of a red square 20 pixels wide, and whose first
+// frame runs `script`.
+Tags iconMovie(const rv::test::ScriptSteps& script) {
     rv::swfwriter::Shape square;
     square.fills = {rv::swfwriter::FillStyle::solid({255, 0, 0, 255})};
     square.fill1(1).rectangle({0, 400, 0, 400});
     Tags symbol;
     symbol.placeObject2(placement(1, 1)).showFrame().end();
+    Tags tags;
+    tags.defineShape(1, square, 1).defineSprite(2, symbol).exportAssets({{2, QStringLiteral("icon")}});
+    tags.doAction(script).showFrame().end();
+    return tags;
+}
+
+// An attached clip already holds what its first frame places when its initial properties are set:
+// _width scales that.
+TEST(ClipProperties, AttachMovieSizesTheClipByItsInitialProperties) {
     rv::test::ScriptSteps script;
     script.makeNew(QStringLiteral("init"), QStringLiteral("Object"));
     script.set(QStringLiteral("init._width"), 40.0);
     script.run(QStringLiteral("_root"), QStringLiteral("attachMovie"),
                {QStringLiteral("icon"), QStringLiteral("a"), 1.0, rv::test::Ref{QStringLiteral("init")}});
     script.trace(QStringLiteral("a._width")).trace(QStringLiteral("a._height"));
-    Tags tags;
-    tags.defineShape(1, square, 1).defineSprite(2, symbol).exportAssets({{2, QStringLiteral("icon")}});
-    tags.doAction(script).showFrame().end();
-    EXPECT_EQ(traceOfMovie(tags), (QStringList{"40", "20"}));
+    EXPECT_EQ(traceOfMovie(iconMovie(script)), (QStringList{"40", "20"}));
 }
 
 // _width set on a clip with nothing in it scales that axis to nothing, and a clip flat on one
 // axis has no box: what it gets later is neither wide nor high.
 TEST(ClipProperties, WidthSetOnAnEmptyClipFlattensWhatItGetsLater) {
-    rv::swfwriter::Shape square;
-    square.fills = {rv::swfwriter::FillStyle::solid({255, 0, 0, 255})};
-    square.fill1(1).rectangle({0, 400, 0, 400});
-    Tags symbol;
-    symbol.placeObject2(placement(1, 1)).showFrame().end();
     rv::test::ScriptSteps script;
     script.run(QStringLiteral("_root"), QStringLiteral("createEmptyMovieClip"), {QStringLiteral("box"), 1.0});
     script.set(QStringLiteral("box._width"), 40.0);
     script.trace(QStringLiteral("box._xscale"));
     script.run(QStringLiteral("box"), QStringLiteral("attachMovie"), {QStringLiteral("icon"), QStringLiteral("a"), 1.0});
     script.trace(QStringLiteral("box._width")).trace(QStringLiteral("box._height"));
-    Tags tags;
-    tags.defineShape(1, square, 1).defineSprite(2, symbol).exportAssets({{2, QStringLiteral("icon")}});
-    tags.doAction(script).showFrame().end();
-    EXPECT_EQ(traceOfMovie(tags), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(traceOfMovie(iconMovie(script)), (QStringList{"0", "0", "0"}));
 }
 
 // A clip a button's state shows lives inside the button: its path, _parent and place on the
